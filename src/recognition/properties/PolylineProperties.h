@@ -1,0 +1,30 @@
+#ifndef VEK_RECOGNITION_PROPERTIES_POLYLINEPROPERTIES_H
+#define VEK_RECOGNITION_PROPERTIES_POLYLINEPROPERTIES_H
+
+#include "geometry/ShapePropertiesBase.h"
+
+namespace Vek {
+namespace Recognition {
+
+// An open polyline of any length (lines, angles, ticks, brackets, raw points).
+class PolylineProperties : public ShapePropertiesBase {
+public:
+    using ShapePropertiesBase::ShapePropertiesBase;
+    ~PolylineProperties() override;
+
+    ShapePropertiesPtr clone() const override;
+    bool isClosedShape() const override;
+    bool isComplexShape() const override;
+    float getLength() const override;
+    VectorPointFVectors generatePoints(int count) const override;
+
+    // `count` points spread along the polyline by arc length, keeping the vertices
+    // that receive a step; nothing for fewer than 2 points or zero length.
+    static VectorPointFVectors resample(const PointFVector& points, int count);
+    static float polylineLength(const PointFVector& points);
+};
+
+} // namespace Recognition
+} // namespace Vek
+
+#endif
