@@ -1,0 +1,35 @@
+/* Java binding of the shape library. The declarations below are the part of
+ * the public classes that Java sees; the wrappers call the real headers. */
+%module(directors="0") RecognitionEngine
+
+%include "../common/ink_common.i"
+%include <enums.swg>
+
+%{
+#include "geometry/ConnectorInfo.h"
+#include "geometry/Line.h"
+#include "geometry/Point.h"
+#include "geometry/RecognitionContext.h"
+#include "geometry/RecognitionResult.h"
+#include "geometry/Rect.h"
+#include "geometry/ShapeInfo.h"
+#include "geometry/ShapeType.h"
+%}
+
+%pragma(java) jniclasscode=%{
+  static {
+    System.loadLibrary("inkshape");
+  }
+%}
+
+/* Out of range through Java is the vector range error, not a silent no-op. */
+%exception Vek::Recognition::ConnectorInfo::removeBendPoint {
+  if (arg2 >= arg1->getBendPoints().size()) {
+    SWIG_JavaThrowException(jenv, SWIG_JavaIndexOutOfBoundsException, "vector index out of range");
+    return $null;
+  }
+  $action
+}
+
+%include "geometry_types.i"
+%include "recognition_types.i"
