@@ -1,0 +1,41 @@
+#ifndef VEK_RECOGNITION_ALGORITHMS_BASICFUNCTIONS_H
+#define VEK_RECOGNITION_ALGORITHMS_BASICFUNCTIONS_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "geometry/Point.h"
+
+namespace Vek {
+namespace RecognitionAlgorithms {
+
+// "No index" answer of the index-returning functions.
+constexpr size_t NO_INDEX = SIZE_MAX;
+
+// Direction of q − p in [0, 2π).
+float tangentAngle(const PointF& p, const PointF& q);
+
+// +1 above the tolerance, −1 below its negative, 0 in between.
+int turnSign(float s, float tolerance);
+
+// Neither length is below ratio times the other (ratio within [0, 1]).
+bool comparableLengths(float a, float b, float ratio);
+
+// Real roots of a·t² + b·t + c, ascending.
+std::vector<double> quadraticRoots(double a, double b, double c);
+
+// Number of points of the cyclic range first … last in a sequence of n points
+// (0 when an index is out of range).
+size_t cyclicCount(size_t first, size_t last, size_t n);
+
+// The points of the cyclic range first … last, in order.
+PointFVector cyclicRun(const PointFVector& points, size_t first, size_t last);
+
+// Cosine of the angle between two vectors in double precision; `fallback` when either has zero length.
+double vectorCos(const PointF& u, const PointF& v, double fallback);
+
+} // namespace RecognitionAlgorithms
+} // namespace Vek
+
+#endif
