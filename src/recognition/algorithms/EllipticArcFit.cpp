@@ -1,0 +1,306 @@
+#include <cfloat>
+#include <cmath>
+
+#include "geometry/CircularArc.h"
+#include "geometry/Line.h"
+#include "recognition/algorithms/BasicFunctions.h"
+#include "recognition/algorithms/EllipticArc.h"
+
+namespace Vek {
+namespace RecognitionAlgorithms {
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kTwoPi = 2 * kPi;
+
+// In-place inverse by Gauss–Jordan elimination with full pivoting; false when a
+// pivot falls below DBL_EPSILON.
+bool invertGaussJordan(double m[6][6])
+{
+    int pivoted[6] = {0, 0, 0, 0, 0, 0};
+    int rowOf[6], colOf[6];
+    for (int i = 0; i < 6; ++i) {
+        double big = -1;
+        int row = -1, col = -1;
+        for (int j = 0; j < 6; ++j) {
+            if (pivoted[j])
+                continue;
+            for (int k = 0; k < 6; ++k) {
+                if (!pivoted[k] && std::fabs(m[j][k]) > big) {
+                    big = std::fabs(m[j][k]);
+                    row = j;
+                    col = k;
+                }
+            }
+        }
+        if (row < 0 || !(big >= DBL_EPSILON))
+            return false;
+        pivoted[col] = 1;
+        if (row != col) {
+            for (int l = 0; l < 6; ++l)
+                std::swap(m[row][l], m[col][l]);
+        }
+        rowOf[i] = row;
+        colOf[i] = col;
+        const double inv = 1.0 / m[col][col];
+        m[col][col] = 1.0;
+        for (int l = 0; l < 6; ++l)
+            m[col][l] *= inv;
+        for (int r = 0; r < 6; ++r) {
+            if (r == col)
+                continue;
+            const double factor = m[r][col];
+            m[r][col] = 0;
+            for (int l = 0; l < 6; ++l)
+                m[r][l] -= m[col][l] * factor;
+        }
+    }
+    for (int l = 5; l >= 0; --l) {
+        if (rowOf[l] != colOf[l]) {
+            for (int k = 0; k < 6; ++k)
+                std::swap(m[k][rowOf[l]], m[k][colOf[l]]);
+        }
+    }
+    return true;
+}
+
+// The fit's working range, with cyclic access.
+struct Range {
+    const PointFVector& points;
+    size_t first;
+    size_t span;  // number of steps: last − first, cyclically
+
+    const PointF& at(size_t offset) const { return points[(first + offset) % points.size()]; }
+};
+
+// Algebraic least-squares conic with coefficients summing to 1; false when singular.
+bool startConic(const Range& r, EllipticConic& conic)
+{
+    double s[6][6] = {};
+    for (size_t k = 0; k <= r.span; ++k) {
+        const double x = r.at(k).x, y = r.at(k).y;
+        const double z[6] = {1, x, y, x * y, x * x, y * y};
+        for (int i = 0; i < 6; ++i) {
+            for (int j = 0; j < 6; ++j)
+                s[i][j] += z[i] * z[j];
+        }
+    }
+    if (!invertGaussJordan(s))
+        return false;
+    double a[6];
+    for (int i = 0; i < 6; ++i) {
+        a[i] = 0;
+        for (int j = 0; j < 6; ++j)
+            a[i] += s[i][j];
+    }
+    conic = EllipticConic::fromCoefficients(a[4], a[3], a[5], a[1], a[2], a[0]);
+    return std::isfinite(conic.a) && std::isfinite(conic.b) && std::isfinite(conic.c) && std::isfinite(conic.d) &&
+           std::isfinite(conic.e) && std::isfinite(conic.f);
+}
+
+size_t farthestOffset(const Range& r)
+{
+    const LineF chord(r.at(0), r.at(r.span));
+    size_t best = 0;
+    float bestDistance = 0;
+    for (size_t k = 0; k <= r.span; ++k) {
+        const float d = chord.squareDistanceToLine(r.at(k));
+        if (d > bestDistance) {
+            bestDistance = d;
+            best = k;
+        }
+    }
+    return best;
+}
+
+// Circle through the ends and the farthest point; false when there is none.
+bool threePointCircle(const Range& r, size_t g, EllipticConic& conic)
+{
+    if (r.span <= 1 || r.at(0).compare(r.at(r.span)) || g == 0)
+        return false;
+    const Recognition::CircularArc arc(r.at(0), r.at(g), r.at(r.span));
+    if (!arc.hasCentre())
+        return false;
+    conic = EllipticConic::circle(arc.centre.x, arc.centre.y, arc.radius);
+    return true;
+}
+
+double residual(const Range& r, const EllipticConic& conic, double cx, double cy, double start, double sweep,
+                float radiusRatio, double& length)
+{
+    length = ellipticArcLength(conic, start, sweep);
+    if (!(length > 0) || !std::isfinite(length))
+        return FLT_MAX;
+    const PointF o(static_cast<float>(cx), static_cast<float>(cy));
+    double sum = 0;
+    for (size_t k = 0; k <= r.span; ++k) {
+        const PointF& p = r.at(k);
+        const double ri = std::hypot(double(p.x) - cx, double(p.y) - cy);
+        const double rho = conic.radiusAt(tangentAngle(o, p));
+        if (!comparableLengths(float(ri), float(rho), radiusRatio))
+            return FLT_MAX;
+        sum += (ri - rho) * (ri - rho);
+    }
+    return sum / (double(r.span + 1) * length * length);
+}
+
+double crossAt(const Range& r, size_t j, double cx, double cy)
+{
+    const PointF& p = r.at(j);
+    const PointF& q = r.at(j + 1);
+    return (cx - p.x) * (double(q.y) - p.y) - (double(q.x) - p.x) * (cy - p.y);
+}
+
+struct Checker {
+    const Range& r;
+    const EllipticArcFitSettings& s;
+    size_t g;
+
+    EllipticArcData fallback() const
+    {
+        EllipticConic circle;
+        if (!threePointCircle(r, g, circle) || !circle.isRealEllipse())
+            return EllipticArcData();
+        return check(circle, false, false);
+    }
+
+    EllipticArcData refuse(bool firstAttempt) const { return firstAttempt ? fallback() : EllipticArcData(); }
+
+    EllipticArcData check(const EllipticConic& conic, bool firstAttempt, bool skipResidualTests) const
+    {
+        double cx = 0, cy = 0;
+        conic.centre(cx, cy);
+        if (!std::isfinite(cx) || !std::isfinite(cy) || std::fabs(cx) > FLT_MAX || std::fabs(cy) > FLT_MAX)
+            return EllipticArcData();
+        double start = 0, sweep = 0;
+        angularRange(r.points, r.first, (r.first + r.span) % r.points.size(), cx, cy, start, sweep);
+        double length = -1;
+        double e = 0;
+        if (!skipResidualTests) {
+            e = residual(r, conic, cx, cy, start, sweep, s.radiusRatio, length);
+            if (e > s.maxResidual)
+                return refuse(firstAttempt);
+            if (firstAttempt) {
+                double a1 = 0, a2 = 0;
+                conic.semiAxes(a1, a2);
+                if (!(a2 / a1 <= s.maxAxisRatio))
+                    return EllipticArcData();
+            }
+            if (r.span > 2 && e > s.cornerResidual && g != 0 && g != r.span) {
+                const PointF& pf = r.at(0);
+                const PointF& pg = r.at(g);
+                const PointF& pl = r.at(r.span);
+                const LineF l1(pf, pg), l2(pl, pg);
+                double h = 0;
+                for (size_t k = 1; k < r.span; ++k)
+                    h += std::min(double(l1.squareDistanceToLine(r.at(k))), double(l2.squareDistanceToLine(r.at(k))));
+                const double l = double(pf.distanceTo(pg)) + double(pg.distanceTo(pl));
+                if (e > h / (double(r.span + 1) * l * l) * s.cornerFactor)
+                    return refuse(firstAttempt);
+            }
+        }
+        const size_t k = size_t(std::floor(0.02 * double(r.span))) + 1;
+        size_t positive = 0, negative = 0;
+        for (size_t j = k; j + k + 2 <= r.span; ++j) {
+            if (r.at(j + 1).compare(r.at(j)))
+                continue;
+            if (crossAt(r, j, cx, cy) > 0)
+                ++positive;
+            else
+                ++negative;
+            if (positive && negative)
+                return refuse(firstAttempt);
+        }
+        if (firstAttempt) {
+            EllipticConic circle;
+            if (threePointCircle(r, g, circle) && circle.isRealEllipse()) {
+                double ccx = 0, ccy = 0;
+                circle.centre(ccx, ccy);
+                double cStart = 0, cSweep = 0, cLength = 0;
+                angularRange(r.points, r.first, (r.first + r.span) % r.points.size(), ccx, ccy, cStart, cSweep);
+                const double e2 = residual(r, circle, ccx, ccy, cStart, cSweep, s.radiusRatio, cLength);
+                const EllipticArcData alternative = check(circle, false, true);
+                if (alternative.isValid() && e > e2)
+                    return alternative;
+            }
+        }
+        bool reverse = positive > negative;
+        if (positive == negative)
+            reverse = k + 1 <= r.span && crossAt(r, k, cx, cy) > 0;
+        if (reverse) {
+            start = std::fmod(start + sweep, kTwoPi);
+            sweep = -sweep;
+        }
+        return EllipticArcData(conic, start, sweep);
+    }
+};
+
+} // namespace
+
+void angularRange(const PointFVector& points, size_t first, size_t last, double cx, double cy, double& start,
+                  double& sweep)
+{
+    start = 0;
+    sweep = 0;
+    const size_t n = points.size();
+    const size_t count = cyclicCount(first, last, n);
+    if (count == 0)
+        return;
+    const PointF o(static_cast<float>(cx), static_cast<float>(cy));
+    start = tangentAngle(o, points[first]);
+    double end = start, previous = start;
+    for (size_t k = 1; k < count; ++k) {
+        const double h = tangentAngle(o, points[(first + k) % n]);
+        double l = h - previous;
+        if (l > kPi)
+            l -= kTwoPi;
+        else if (l < -kPi)
+            l += kTwoPi;
+        const bool inside = start <= end ? (start <= h && h <= end) : (h >= start || h <= end);
+        if (inside) {
+            if ((previous == start && l < 0) || (previous == end && l > 0)) {
+                start = 0;
+                sweep = kTwoPi;
+                return;
+            }
+        } else {
+            if (l > 0)
+                end = h;
+            else
+                start = h;
+            const double newSweep = start > end ? kTwoPi - start + end : end - start;
+            if (newSweep < sweep) {
+                start = 0;
+                sweep = kTwoPi;
+                return;
+            }
+            sweep = newSweep;
+        }
+        previous = h;
+    }
+}
+
+EllipticArcData fitEllipticArc(const PointFVector& points, size_t first, size_t last,
+                               const EllipticArcFitSettings& settings)
+{
+    const size_t count = cyclicCount(first, last, points.size());
+    if (count < 3)
+        return EllipticArcData();
+    const Range range{points, first, count - 1};
+    for (size_t k = 0; k <= range.span; ++k) {
+        if (!range.at(k).isValid())
+            return EllipticArcData();
+    }
+    const Checker checker{range, settings, farthestOffset(range)};
+    EllipticConic conic;
+    if (startConic(range, conic) && conic.isRealEllipse())
+        return checker.check(conic, true, false);
+    EllipticConic circle;
+    if (!threePointCircle(range, checker.g, circle) || !circle.isRealEllipse())
+        return EllipticArcData();
+    return checker.check(circle, false, false);
+}
+
+} // namespace RecognitionAlgorithms
+} // namespace Vek
