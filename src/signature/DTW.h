@@ -1,0 +1,27 @@
+#ifndef VEK_SIGNATURE_DTW_H
+#define VEK_SIGNATURE_DTW_H
+
+#include "signature/DistanceCalculator.h"
+
+namespace Vek {
+namespace Signature {
+
+// Banded dynamic time warping: the accumulated absolute difference along the best warping
+// path within a band around the diagonal, not divided by any length. The band is
+// max((L/S + bandOffset) / 2, L / bandDivisor) wide on either side (L >= S the lengths).
+class DTW : public DistanceCalculator {
+public:
+    DTW();
+
+    // FLT_MAX when either sequence is empty.
+    float calculate(const FloatVector& a, const FloatVector& b) const override;
+
+private:
+    float m_bandOffset;
+    float m_bandDivisor;
+};
+
+} // namespace Signature
+} // namespace Vek
+
+#endif
