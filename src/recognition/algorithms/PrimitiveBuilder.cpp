@@ -1,0 +1,315 @@
+#include "recognition/algorithms/PrimitiveBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "geometry/Rect.h"
+#include "recognition/algorithms/BasicFunctions.h"
+#include "recognition/algorithms/LineArcTests.h"
+
+namespace Vek {
+namespace RecognitionAlgorithms {
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+const double kTwoPi = 2 * kPi;
+const int BOUNDARY = -2;
+
+struct Group {
+    size_t length;
+    int label;
+    bool open;
+};
+
+std::vector<double> unwrappedDirections(const PointFVector& points)
+{
+    const size_t m = points.size() - 1;
+    std::vector<double> u(m);
+    double offset = 0;
+    double previous = 0;
+    for (size_t j = 0; j < m; ++j) {
+        const double theta = tangentAngle(points[j], points[j + 1]);
+        if (j > 0) {
+            if (previous <= kPi && theta > previous + kPi)
+                offset -= kTwoPi;
+            else if (previous > kPi && theta < previous - kPi)
+                offset += kTwoPi;
+        }
+        u[j] = theta + offset;
+        previous = theta;
+    }
+    return u;
+}
+
+std::vector<Group> labelGroups(const std::vector<double>& u, float directionJump)
+{
+    const size_t m = u.size();
+    SizeTVector breaks(1, 0);
+    for (size_t j = 1; j < m; ++j) {
+        if (std::fabs(u[j] - u[j - 1]) > directionJump && (j <= 3 || j > breaks.back() + 3))
+            breaks.push_back(j);
+    }
+    if (m > breaks.back() + 3)
+        breaks.push_back(m);
+
+    std::vector<double> smooth(u);
+    for (size_t k = 0; k + 1 < breaks.size(); ++k) {
+        const size_t s = breaks[k], e = breaks[k + 1];
+        for (size_t i = s + 2; i + 2 < e; ++i)
+            smooth[i] = (u[i - 2] + u[i - 1] + u[i] + u[i + 1] + u[i + 2]) / 5;
+    }
+
+    std::vector<int> labels(m, BOUNDARY);
+    for (size_t k = 0; k + 1 < breaks.size(); ++k) {
+        const size_t s = breaks[k], e = breaks[k + 1];
+        for (size_t i = s + 1; i < e; ++i) {
+            const size_t from = i >= s + 4 ? i - 4 : s;
+            const size_t to = std::min(from + 4, e);
+            double a = 0;
+            for (size_t t = from; t < to; ++t)
+                a += smooth[t];
+            a /= double(to - from);
+            if (std::fabs(smooth[i] - a) < 0.15)
+                labels[i] = 0;
+            else
+                labels[i] = smooth[i] > a ? 1 : -1;
+        }
+    }
+
+    std::vector<std::pair<size_t, int>> runs;
+    for (size_t i = 0; i < m; ++i) {
+        if (!runs.empty() && runs.back().second == labels[i])
+            ++runs.back().first;
+        else
+            runs.emplace_back(1, labels[i]);
+    }
+    std::vector<Group> groups;
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const size_t len = runs[r].first;
+        const int label = runs[r].second;
+        if (groups.empty()) {
+            groups.push_back(Group{len, label, true});
+            continue;
+        }
+        Group& cur = groups.back();
+        if (label == BOUNDARY) {
+            if (cur.label == BOUNDARY && cur.length > 3)
+                cur.label = 0;
+            groups.push_back(Group{len, BOUNDARY, false});
+        } else if (label == cur.label) {
+            cur.length += len;
+            cur.open = true;
+        } else if (cur.open) {
+            if (len <= 2 && cur.label != BOUNDARY) {
+                cur.length += len;
+            } else if (cur.length > 3) {
+                groups.push_back(Group{len, label, true});
+            } else {
+                cur.length += len;
+                cur.label = label;
+            }
+        } else {
+            cur.length += len;
+            if (len > 2) {
+                cur.label = label;
+                cur.open = true;
+            }
+        }
+    }
+    return groups;
+}
+
+PointF jointDirection(const Primitive& p, bool atEnd)
+{
+    if (p.hasLine())
+        return p.fittedLine.getEndPoint() - p.fittedLine.getStartPoint();
+    if (p.hasArc())
+        return atEnd ? p.arc.getEndPoint() - p.arc.getMiddlePoint() : p.arc.getMiddlePoint() - p.arc.getStartPoint();
+    return p.chord.getEndPoint() - p.chord.getStartPoint();
+}
+
+bool shouldTryMerge(const Primitive& r, const Primitive& s, const PointFVector& points, const SegmentationParams& p)
+{
+    const double cosine = vectorCos(jointDirection(r, true), jointDirection(s, false), -1.0);
+    if (r.hasLine() || s.hasLine()) {
+        float limit = p.lineMergeCos;
+        if (!(r.hasLine() && s.hasLine()) &&
+            !comparableLengths(r.getStrokeLength(points), s.getStrokeLength(points), p.comparableRatio))
+            limit = p.arcMergeCos;
+        return cosine >= limit;
+    }
+    const bool sameBend = (r.getSweep() > 0) == (s.getSweep() > 0);
+    return sameBend || cosine >= p.arcMergeCos;
+}
+
+void mergePass(PrimitiveVector& primitives, const PointFVector& points, const PrimitiveBuilderState& state,
+               bool arcsAllowed)
+{
+    const SegmentationParams& p = state.params;
+    std::set<size_t> final;
+    bool merged = true;
+    while (merged) {
+        merged = false;
+        size_t k = 0;
+        while (k + 1 < primitives.size()) {
+            Primitive& r = primitives[k];
+            const Primitive& s = primitives[k + 1];
+            if (final.count(r.first) && final.count(s.first)) {
+                ++k;
+                continue;
+            }
+            Primitive candidate;
+            if (shouldTryMerge(r, s, points, p) &&
+                fitSingleSection(points, r.first, s.last, state, arcsAllowed, candidate)) {
+                primitives[k] = candidate;
+                primitives.erase(primitives.begin() + std::ptrdiff_t(k + 1));
+                merged = true;
+                continue;
+            }
+            if (r.getStrokeLength(points) < p.minPrimitiveLength) {
+                primitives.erase(primitives.begin() + std::ptrdiff_t(k));
+                continue;
+            }
+            final.insert(r.first);
+            ++k;
+        }
+        if (!primitives.empty() && primitives.back().getStrokeLength(points) < p.minPrimitiveLength)
+            primitives.pop_back();
+    }
+}
+
+void splitHiddenCorners(PrimitiveVector& primitives, const PointFVector& points, const PrimitiveBuilderState& state)
+{
+    const SegmentationParams& p = state.params;
+    const RectF bounds = boundsOf(points);
+    const float minChord = p.hiddenCornerChordFactor * (bounds.getWidth() + bounds.getHeight()) / 2;
+    PrimitiveVector result;
+    result.reserve(primitives.size());
+    for (const Primitive& prim : primitives) {
+        if (!prim.hasLine() || !prim.chord.isValid() || prim.chord.getLength() < minChord) {
+            result.push_back(prim);
+            continue;
+        }
+        const size_t w = prim.chord.getFarthestPointIndex(points, prim.first, prim.last);
+        const float chordLength = prim.chord.getLength();
+        bool split = false;
+        if (w != prim.first && w != prim.last) {
+            const float depth = std::sqrt(prim.chord.squareDistanceToLine(points[w]));
+            const float a = points[prim.first].distanceTo(points[w]);
+            const float b = points[w].distanceTo(points[prim.last]);
+            if (depth >= p.hiddenCornerDepth * chordLength && comparableLengths(a, b, p.hiddenCornerHalvesRatio)) {
+                const LineF l1 = acceptLine(points, prim.first, w, state.lineSettings);
+                const LineF l2 = acceptLine(points, w, prim.last, state.lineSettings);
+                if (l1.isValid() && l2.isValid()) {
+                    result.push_back(Primitive::makeLine(prim.first, w, points, l1));
+                    result.push_back(Primitive::makeLine(w, prim.last, points, l2));
+                    split = true;
+                }
+            }
+        }
+        if (!split)
+            result.push_back(prim);
+    }
+    primitives.swap(result);
+}
+
+} // namespace
+
+bool fitSingleSection(const PointFVector& points, size_t first, size_t last, const PrimitiveBuilderState& state,
+                      bool arcsAllowed, Primitive& out)
+{
+    const LineF line = acceptLine(points, first, last, state.lineSettings);
+    if (line.isValid()) {
+        out = Primitive::makeLine(first, last, points, line);
+        return true;
+    }
+    if (arcsAllowed) {
+        const EllipticArcData arc = fitEllipticArc(points, first, last, state.arcSettings);
+        if (arc.isValid()) {
+            out = Primitive::makeArc(first, last, points, arc);
+            return true;
+        }
+    }
+    return false;
+}
+
+void fitSection(const PointFVector& points, size_t first, size_t last, const PrimitiveBuilderState& state,
+                bool arcsAllowed, PrimitiveVector& out)
+{
+    const size_t n = points.size();
+    if (cyclicCount(first, last, n) == 0)
+        return;
+    std::vector<std::pair<size_t, size_t>> stack;
+    stack.emplace_back(first, last);
+    while (!stack.empty()) {
+        const std::pair<size_t, size_t> range = stack.back();
+        stack.pop_back();
+        Primitive fitted;
+        if (fitSingleSection(points, range.first, range.second, state, arcsAllowed, fitted)) {
+            out.push_back(fitted);
+            continue;
+        }
+        if (cyclicCount(range.first, range.second, n) <= 2)
+            continue;
+        const PointF& a = points[range.first];
+        const PointF& b = points[range.second];
+        size_t split;
+        if (LineF(a, b).isValid()) {
+            split = LineF(a, b).getFarthestPointIndex(points, range.first, range.second);
+        } else {
+            // No chord: the point farthest from the start.
+            split = range.first;
+            float best = 0;
+            const size_t count = cyclicCount(range.first, range.second, n);
+            for (size_t k = 0; k < count; ++k) {
+                const size_t i = (range.first + k) % n;
+                const float d = a.squareDistance(points[i]);
+                if (d > best) {
+                    best = d;
+                    split = i;
+                }
+            }
+        }
+        if (split == range.first || split == range.second)
+            continue;
+        // Left half first: it is popped first.
+        stack.emplace_back(split, range.second);
+        stack.emplace_back(range.first, split);
+    }
+}
+
+PrimitiveVector buildPrimitives(const PointFVector& points, const SizeTVector& corners,
+                                const PrimitiveBuilderState& state, bool arcsAllowed)
+{
+    PrimitiveVector primitives;
+    if (points.size() < 2)
+        return primitives;
+    const std::vector<double> u = unwrappedDirections(points);
+    const std::vector<Group> groups = labelGroups(u, state.params.directionJump);
+
+    size_t start = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const Group& group = groups[g];
+        const size_t end = start + group.length;
+        if ((group.label != BOUNDARY && group.length > 1) || g + 1 == groups.size()) {
+            size_t pieceStart = start;
+            for (size_t c : corners) {
+                if (c > pieceStart && c < end) {
+                    fitSection(points, pieceStart, c, state, arcsAllowed, primitives);
+                    pieceStart = c;
+                }
+            }
+            fitSection(points, pieceStart, end, state, arcsAllowed, primitives);
+        }
+        start = end;
+    }
+    mergePass(primitives, points, state, arcsAllowed);
+    splitHiddenCorners(primitives, points, state);
+    return primitives;
+}
+
+} // namespace RecognitionAlgorithms
+} // namespace Vek
