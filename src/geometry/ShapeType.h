@@ -8,8 +8,9 @@
 namespace Vek {
 namespace Recognition {
 
-// The numbers cross the Java boundary unchanged: never renumber.
-enum ShapeType {
+// The numbers cross the Java boundary unchanged: never renumber. The fixed
+// underlying type makes every int a valid value, as any jint may arrive from Java.
+enum ShapeType : int {
     Unknown = 0,
     Circle = 1,
     Ellipse = 2,
