@@ -1,0 +1,100 @@
+// The registrations and exclusions every RootAnalyzer starts with.
+#include "recognition/analysis/RootAnalyzer.h"
+
+namespace Vek {
+namespace Recognition {
+
+namespace {
+
+typedef AnalyzerPtr (*AnalyzerMaker)();
+
+// One slot per analyzer, in the order they are asked. An analyzer is added by
+// giving its slot a maker, e.g.
+//   []() -> AnalyzerPtr { return std::make_shared<SShape::VertexAnalyzer>(); }
+// A slot without a maker registers nothing.
+struct AnalyzerSlot {
+    ShapeType key;
+    bool inClosedList;
+    bool inOpenList;
+    AnalyzerMaker make;
+};
+
+const AnalyzerSlot ANALYZER_SLOTS[] = {
+    {Unknown, true, true, nullptr},      //  1 SShape::VertexAnalyzer
+    {Moon, true, false, nullptr},        //  2 SmartLines::MoonAnalyzer
+    {OvalCallout, true, true, nullptr},  //  3 SmartLines::OvalCalloutAnalyzer(1)
+    {Heart, true, true, nullptr},        //  4 SmartLines::CardioidAnalyzer(1)
+    {Ellipse, true, true, nullptr},      //  5 SmartLines::EllipseAnalyzer(2.1, 1.18, 0.2, 1), also owned under Circle
+    {Arc, false, true, nullptr},         //  6 SmartLines::ArcAnalyzer
+    {Line, false, true, nullptr},        //  7 SmartLines::LineAnalyzer
+    {Angle, false, true, nullptr},       //  8 SmartLines::AngleAnalyzer
+    {RectCallout, false, true, nullptr}, //  9 SmartLines::RectCalloutAnalyzer
+    {Tick, false, true, nullptr},        // 10 SmartLines::TickAnalyzer
+};
+
+} // namespace
+
+void RootAnalyzer::registerProductAnalyzers()
+{
+    for (const AnalyzerSlot& slot : ANALYZER_SLOTS) {
+        if (!slot.make)
+            continue;
+        const AnalyzerPtr analyzer = slot.make();
+        registerAnalyzer(analyzer, slot.key, slot.inClosedList, slot.inOpenList);
+        // The ellipse analyzer also answers for circles.
+        if (slot.key == Ellipse && m_context.shouldRecognize(Circle))
+            m_analyzers[Circle] = analyzer;
+    }
+}
+
+void RootAnalyzer::addProductExclusions()
+{
+    addExclusion(Angle, Tick, false);
+    addExclusion(Arrow, Tick, false);
+    addExclusion(DoubleArrow, Tick, false);
+
+    for (ShapeType t : {OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Circle, Ellipse,
+                        LeftSquareBracket, Heart, Elliptic_Arc})
+        addExclusion(t, Tick, true);
+
+    const ShapeTypeVector curves = {Heart, OvalCallout, OvalCallout_Fusion, Circle, Ellipse, LeftSquareBracket,
+                                    RectCallout, RectCallout_Fusion};
+    for (ShapeType first : {Line, Arc, Elliptic_Arc}) {
+        for (ShapeType t : curves)
+            addExclusion(first, t, true);
+    }
+
+    const struct {
+        ShapeType first;
+        ShapeTypeVector seconds;
+    } symmetric[] = {
+        {Angle, {Arrow, DoubleArrow, OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Circle, Ellipse,
+                 LeftSquareBracket}},
+        {Cubic_Bezier_curve, {OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Circle, Ellipse,
+                              LeftSquareBracket, Heart}},
+        {Heart, {Arrow, DoubleArrow, OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Ellipse,
+                 LeftSquareBracket, Chord, HalfCircle}},
+        {Arrow, {OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Circle, Ellipse, LeftSquareBracket}},
+        {DoubleArrow, {OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Circle, Ellipse,
+                       LeftSquareBracket}},
+        {Moon, {Ellipse, Circle, OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, FlowchartTerminator,
+                FlowchartDocument, Wave, FlowchartDelay, FlowchartStoredData}},
+        {Wave, {Ellipse, Circle, OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Pie, Chord,
+                HalfCircle, FlowchartDelay, FlowchartTerminator}},
+        {Chord, {FlowchartStoredData, FlowchartTerminator, OvalCallout, OvalCallout_Fusion, RectCallout,
+                 RectCallout_Fusion}},
+        {FlowchartDocument, {Ellipse, Circle, Pie}},
+        {Pie, {Chord, HalfCircle, RectCallout, RectCallout_Fusion}},
+    };
+    for (const auto& row : symmetric) {
+        for (ShapeType t : row.seconds)
+            addExclusion(row.first, t, true);
+    }
+
+    addExclusion(FlowchartStoredData, FlowchartTerminator, false);
+    addExclusion(FlowchartStoredData, RectCallout, true);
+    addExclusion(FlowchartStoredData, RectCallout_Fusion, true);
+}
+
+} // namespace Recognition
+} // namespace Vek

@@ -1,0 +1,38 @@
+#include "recognition/preprocessing/ComplexAnalyzerRegistry.h"
+
+namespace Vek {
+namespace Recognition {
+namespace Preprocessing {
+
+ComplexAnalyzerList standardComplexAnalyzers(const RecognitionContext& context)
+{
+    ComplexAnalyzerList list;
+    // One line per complex analyzer, in this order, each added with its analyzer:
+    // Donut:              if (context.shouldRecognize(Donut)) list.push_back(std::make_shared<ShapeAnalysis::DonutAnalyzer>());
+    // RectCallout_Fusion: if (context.shouldRecognize(RectCallout_Fusion)) list.push_back(... ComplexRectCalloutAnalyzer ...);
+    // OvalCallout_Fusion: if (context.shouldRecognize(OvalCallout_Fusion)) list.push_back(... ComplexOvalCalloutAnalyzer ...);
+    (void)context;
+    return list;
+}
+
+ComplexAnalyzerRegistry::ComplexAnalyzerRegistry(const RecognitionContext& context) : m_context(context) {}
+
+void ComplexAnalyzerRegistry::add(const ShapeAnalysis::ComplexShapeInfoAnalyzerPtr& analyzer)
+{
+    if (!analyzer)
+        return;
+    for (CombinationKey key : analyzer->combinations())
+        m_byKey[key].push_back(analyzer);
+    const ShapeTypeSet& needed = analyzer->neededTypes();
+    m_neededTypes.insert(needed.begin(), needed.end());
+}
+
+const ComplexAnalyzerList* ComplexAnalyzerRegistry::find(CombinationKey key) const
+{
+    const auto it = m_byKey.find(key);
+    return it == m_byKey.end() ? nullptr : &it->second;
+}
+
+} // namespace Preprocessing
+} // namespace Recognition
+} // namespace Vek
