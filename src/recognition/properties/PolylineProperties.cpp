@@ -1,6 +1,10 @@
 #include "recognition/properties/PolylineProperties.h"
 
+#include <cmath>
 #include <memory>
+
+#include "recognition/properties/SampleCount.h"
+#include "recognition/properties/SampledBounds.h"
 
 namespace Vek {
 namespace Recognition {
@@ -21,11 +25,18 @@ float PolylineProperties::polylineLength(const PointFVector& points)
     return length;
 }
 
-float PolylineProperties::getLength() const { return polylineLength(getPointsByRef()); }
+float PolylineProperties::getLength() const
+{
+    const float length = polylineLength(getPointsByRef());
+    return std::isfinite(length) ? length : 0.0f;
+}
+
+RectF PolylineProperties::getBounds() const { return finitePointBounds(getPointsByRef()); }
 
 VectorPointFVectors PolylineProperties::resample(const PointFVector& points, int count)
 {
     const size_t n = points.size();
+    count = boundedSampleCount(count);
     if (count <= 0)
         return VectorPointFVectors();
     if (n >= static_cast<size_t>(count))
