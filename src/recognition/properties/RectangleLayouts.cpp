@@ -122,8 +122,8 @@ PointFVector star4(const RectF& rect)
 {
     const Frame f(rect);
     const float dx = f.w / 12, dy = f.h / 12;
-    return {P(f.l, f.my),           P(f.mx - dx, f.my - dy), P(f.mx, f.t),           P(f.mx + dx, f.my - dy),
-            P(f.r, f.my),           P(f.mx + dx, f.my + dy), P(f.mx, f.b),           P(f.mx - dx, f.my + dy)};
+    return {P(f.l, f.my), P(f.mx - dx, f.my - dy), P(f.mx, f.t), P(f.mx + dx, f.my - dy),
+            P(f.r, f.my), P(f.mx + dx, f.my + dy), P(f.mx, f.b), P(f.mx - dx, f.my + dy)};
 }
 
 PointFVector cross(const RectF& rect)

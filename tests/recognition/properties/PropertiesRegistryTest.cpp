@@ -63,6 +63,12 @@ const std::vector<ClassOfTypes>& classTable()
     return kTable;
 }
 
+std::type_index classOf(const ShapePropertiesPtr& p)
+{
+    const ShapePropertiesBase& object = *p;
+    return typeid(object);
+}
+
 // Twelve distinct points in general position, enough for every layout.
 PointFVector generalPoints()
 {
@@ -95,12 +101,12 @@ TEST(PropertiesRegistry, EachTypeGetsItsClassFromBothMakers)
             SCOPED_TRACE(ShapeInfo::nameByType(t));
             const ShapePropertiesPtr made = makeProperties(t, points);
             ASSERT_TRUE(made);
-            EXPECT_EQ(std::type_index(typeid(*made)), c.cls);
+            EXPECT_EQ(classOf(made), c.cls);
             EXPECT_EQ(made->getShapeType(), t);
             EXPECT_EQ(made->shapeTypeToString(), ShapeInfo::nameByType(t));
             const ShapePropertiesPtr withAngle = makePropertiesWithAngle(t, points, 0.25f);
             ASSERT_TRUE(withAngle);
-            EXPECT_EQ(std::type_index(typeid(*withAngle)), c.cls);
+            EXPECT_EQ(classOf(withAngle), c.cls);
             EXPECT_EQ(withAngle->getShapeType(), t);
             EXPECT_EQ(withAngle->getAngle(), 0.25f);
             EXPECT_EQ(withAngle->getAngleIndex0(), 0u);
