@@ -36,9 +36,10 @@ inline Stroke lineStroke(PointF a, PointF b, size_t count, double t0 = 0, double
     return stroke;
 }
 
-// A two-stroke wavy "handwriting" signature of about 1.6 s, sampled every 10 ms.
-// variation in [0, 1] changes amplitudes and speed a little; tilt adds pen tilt data.
-inline Sig cursive(double variation = 0, bool tilt = false, double phase = 0)
+// A two-stroke wavy "handwriting" signature of about 1.6 s, sampled every timeStep ms
+// (about 20 extrema). variation in [0, 1] changes amplitudes and speed a little; tilt adds
+// pen tilt data; phase shifts the waves (a different writer).
+inline Sig cursive(double variation = 0, bool tilt = false, double phase = 0, double timeStep = 10)
 {
     Sig signature;
     double t = 1000;
@@ -47,8 +48,8 @@ inline Sig cursive(double variation = 0, bool tilt = false, double phase = 0)
         const int count = s == 0 ? 90 : 60;
         for (int i = 0; i < count; ++i) {
             const double u = static_cast<double>(i) / (count - 1);
-            const double x = 200 * s + 160 * u + (12 + 3 * variation) * std::sin(9 * u + phase);
-            const double y = 40 * std::sin(14 * u + s + phase) * (1 + 0.05 * variation) + 10 * u;
+            const double x = 200 * s + 160 * u + (30 + 3 * variation) * std::sin(9 * u + phase);
+            const double y = 40 * std::sin(25 * u + s + phase) * (1 + 0.05 * variation) + 10 * u;
             TouchPoint p(static_cast<float>(x), static_cast<float>(y), t,
                          static_cast<float>(0.5 + 0.2 * std::sin(5 * u)));
             if (tilt) {
@@ -56,7 +57,7 @@ inline Sig cursive(double variation = 0, bool tilt = false, double phase = 0)
                 p.setOrientation(static_cast<float>(1.2 + 0.2 * u));
             }
             stroke.push_back(p);
-            t += 10 * (1 + 0.02 * variation);
+            t += timeStep * (1 + 0.02 * variation);
         }
         signature.push_back(stroke);
         t += 150;
