@@ -285,3 +285,35 @@ TEST(UserModelSerialization, ArbitraryTextNeverCrashes)
         }
     }
 }
+
+TEST(UserModelSerialization, EveryAcceptedSampleKeepsTheModelReadable)
+{
+    Sig sameTime = cursive();
+    for (Stroke& stroke : sameTime)
+        for (TouchPoint& p : stroke)
+            p.setTimestamp(42);
+    const Sig candidates[] = {
+        Sig{lineStroke(PointF(0, 0), PointF(100, 0), 30)},
+        Sig{lineStroke(PointF(0, 0), PointF(0, 100), 30)},
+        Sig{lineStroke(PointF(0, 0), PointF(100, 40), 5)},
+        Sig{lineStroke(PointF(1, 1), PointF(1 + 1e-5f, 1), 30)},
+        Sig{lineStroke(PointF(5, 5), PointF(5, 5), 10), lineStroke(PointF(0, 0), PointF(30, 30), 6, 200)},
+        Sig{strokeOf({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 0}})},
+        Sig{lineStroke(PointF(1e30f, 1e30f), PointF(2e30f, 1.5e30f), 30)},
+        sameTime,
+        cursive(),
+    };
+    Trainer trainer;
+    trainer.setSimplicityChecking(false);
+    trainer.setValidateNextSignature(false);
+    size_t accepted = 0;
+    for (const Sig& s : candidates)
+        if (trainer.addSignature(s) == Trainer::SignatureAccepted)
+            ++accepted;
+    ASSERT_GE(accepted, 3u);
+    const UserModel model = trainer.trainModel();
+    ASSERT_TRUE(model.isValid());
+    const UserModel back = readText(modelText(model));
+    ASSERT_TRUE(back.isValid());
+    EXPECT_EQ(back.getSignaturesNumber(), accepted);
+}
