@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "geometry/Point.h"
 
@@ -73,20 +74,28 @@ struct Rect {
 
 typedef Rect<Float> RectF;
 
-// Bounding box of a point list; the all-zero rectangle when it is empty.
+// Bounding box of the finite points of a list; the all-zero rectangle when there
+// are none (one NaN would otherwise poison the whole box).
 template <typename T>
 Rect<T> boundsOf(const std::vector<Point<T>>& points)
 {
-    if (points.empty())
-        return Rect<T>();
-    T l = points[0].x, r = points[0].x, t = points[0].y, b = points[0].y;
+    bool any = false;
+    T l = 0, r = 0, t = 0, b = 0;
     for (const Point<T>& p : points) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            continue;
+        if (!any) {
+            l = r = p.x;
+            t = b = p.y;
+            any = true;
+            continue;
+        }
         l = std::min(l, p.x);
         r = std::max(r, p.x);
         t = std::min(t, p.y);
         b = std::max(b, p.y);
     }
-    return Rect<T>(l, t, r, b);
+    return any ? Rect<T>(l, t, r, b) : Rect<T>();
 }
 
 } // namespace Vek

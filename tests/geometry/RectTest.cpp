@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "geometry/Rect.h"
 
 using Vek::PointF;
@@ -41,4 +43,12 @@ TEST(Rect, MergeAndExtend)
     EXPECT_TRUE(RectF(0, 0, 2, 2).extendBounds(1).compare(RectF(-1, -1, 3, 3)));
     EXPECT_TRUE(RectF(0, 0, 2, 2).extendBounds(-1).compare(RectF()));  // collapses
     EXPECT_TRUE(RectF(0, 0, 2, 4).extendBounds(-0.5f).compare(RectF(0.5f, 0.5f, 1.5f, 3.5f)));
+}
+
+TEST(Rect, BoundsOfSkipsNonFinitePoints)
+{
+    const float nan = std::nanf("");
+    EXPECT_TRUE(Vek::boundsOf(Vek::PointFVector{}).compare(RectF()));
+    EXPECT_TRUE(Vek::boundsOf(Vek::PointFVector{PointF(nan, 1), PointF(2, 3), PointF(-1, 5)}).compare(RectF(-1, 3, 2, 5)));
+    EXPECT_TRUE(Vek::boundsOf(Vek::PointFVector{PointF(nan, nan)}).compare(RectF()));
 }
