@@ -1,0 +1,42 @@
+#ifndef VEK_RECOGNITION_ANALYSIS_RELEVANCE_SHAPEREGION_H
+#define VEK_RECOGNITION_ANALYSIS_RELEVANCE_SHAPEREGION_H
+
+#include "geometry/Point.h"
+#include "geometry/Rect.h"
+#include "geometry/ShapeType.h"
+#include "recognition/analysis/relevance/RegionMask.h"
+
+namespace Vek {
+namespace Recognition {
+
+// The region of a proposed shape: inside its outline (through a mask over the outline's
+// box), or, for Circle and Ellipse, inside the ellipse of the axis rectangle p0 … p3.
+// Types with neither contain nothing, as do proposals with a non-finite point.
+class ShapeRegion {
+public:
+    ShapeRegion(ShapeType type, const PointFVector& points, const RectF& bounds);
+
+    bool contains(const PointF& p) const;
+    // The box the region lies in (the outline's box for sampled outlines).
+    const RectF& getBounds() const { return m_bounds; }
+    const PointFVector& getOutline() const { return m_outline; }
+
+private:
+    bool containsAnalytically(const PointF& p) const;
+
+    RectF m_bounds;
+    PointFVector m_outline;
+    RegionMask m_mask;
+    bool m_analytic;
+    bool m_empty;
+    PointF m_centre;
+    float m_a2;
+    float m_b2;
+    double m_cos;
+    double m_sin;
+};
+
+} // namespace Recognition
+} // namespace Vek
+
+#endif

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "recognition/analysis/relevance/AreaOverlap.h"
+#include "recognition/analysis/relevance/DrawnRegion.h"
+#include "recognition/analysis/relevance/ShapeOutline.h"
+#include "recognition/analysis/relevance/ShapeRegion.h"
+
+using Vek::PointF;
+using Vek::PointFVector;
+using Vek::RectF;
+using namespace Vek::Recognition;
+using Vek::RecognitionAlgorithms::ShapePointsMapping;
+
+namespace {
+
+const float PI = 3.14159265f;
+
+PointFVector circlePoints(PointF centre, float radius, int n)
+{
+    PointFVector points;
+    for (int i = 0; i < n; ++i) {
+        const float t = 2 * PI * float(i) / float(n);
+        points.push_back(PointF(centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)));
+    }
+    return points;
+}
+
+// Corners of the axis box of a circle, in order around it.
+PointFVector boxCorners(PointF centre, float half)
+{
+    return {PointF(centre.x - half, centre.y - half), PointF(centre.x + half, centre.y - half),
+            PointF(centre.x + half, centre.y + half), PointF(centre.x - half, centre.y + half)};
+}
+
+// The drawn side of the overlap: the mask of the points over their bounds.
+struct Drawn {
+    ShapePointsMapping mask;
+    RectF bounds;
+
+    explicit Drawn(const PointFVector& points) : bounds(Vek::boundsOf(points)) { fillDrawnRegionMask(mask, points, bounds); }
+};
+
+} // namespace
+
+TEST(ShapeOutline, ByType)
+{
+    const PointFVector corners = boxCorners(PointF(50, 50), 40);
+    RectF bounds(1, 2, 3, 4);
+    EXPECT_EQ(shapeOutline(corners, Rect, bounds).size(), 4u);
+    EXPECT_TRUE(bounds.compare(RectF(1, 2, 3, 4)));  // polygons keep the box
+    EXPECT_TRUE(shapeOutline(corners, Circle, bounds).empty());
+    EXPECT_TRUE(shapeOutline(corners, Ellipse, bounds).empty());
+    EXPECT_TRUE(shapeOutline(corners, Line, bounds).empty());
+    EXPECT_TRUE(isOutlinePolygonType(SnipCornerRectangle));
+    EXPECT_FALSE(isOutlinePolygonType(Pentagram));
+
+    const PointFVector heart = shapeOutline(corners, Heart, bounds);
+    ASSERT_FALSE(heart.empty());
+    EXPECT_TRUE(bounds.compare(Vek::boundsOf(heart)));
+    EXPECT_GT(bounds.getWidth(), 40.0f);
+    // A heart with the wrong number of points has no outline.
+    RectF untouched(1, 2, 3, 4);
+    EXPECT_TRUE(shapeOutline(PointFVector(3, PointF(1, 1)), Heart, untouched).empty());
+}
+
+TEST(ShapeRegion, AnalyticEllipseAndPolygonMask)
+{
+    const PointFVector corners = boxCorners(PointF(50, 50), 40);
+    const ShapeRegion circle(Circle, corners, Vek::boundsOf(corners));
+    EXPECT_TRUE(circle.contains(PointF(50, 50)));
+    EXPECT_TRUE(circle.contains(PointF(50, 10.5f)));
+    EXPECT_TRUE(circle.contains(PointF(90, 50)));  // on the curve
+    EXPECT_FALSE(circle.contains(PointF(15, 15)));
+    EXPECT_FALSE(circle.contains(PointF(95, 50)));  // outside the box
+
+    // An ellipse with semi-axes 40 (along 30°) and 10.
+    const float c = std::cos(PI / 6), s = std::sin(PI / 6);
+    const PointF centre(100, 100), u(40 * c, 40 * s), v(-10 * s, 10 * c);
+    const PointFVector rotated = {centre + u + v, centre + u - v, centre - u - v, centre - u + v};
+    const ShapeRegion ellipse(Ellipse, rotated, Vek::boundsOf(rotated));
+    EXPECT_TRUE(ellipse.contains(centre + u * 0.95f));
+    EXPECT_TRUE(ellipse.contains(centre + v * 0.95f));
+    EXPECT_FALSE(ellipse.contains(centre + v * 1.1f));
+    EXPECT_FALSE(ellipse.contains(centre + (u + v) * 0.8f));
+
+    const ShapeRegion rect(Rect, corners, Vek::boundsOf(corners));
+    EXPECT_TRUE(rect.contains(PointF(15, 15)));
+    EXPECT_FALSE(rect.contains(PointF(5, 50)));
+
+    // No region: types without outline, wrong point counts, non-finite points.
+    const PointF probe(50, 50);
+    EXPECT_FALSE(ShapeRegion(Line, corners, Vek::boundsOf(corners)).contains(probe));
+    EXPECT_FALSE(ShapeRegion(Circle, PointFVector(corners.begin(), corners.begin() + 3), RectF(0, 0, 100, 100)).contains(probe));
+    PointFVector bad = corners;
+    bad[2].x = NAN;
+    EXPECT_FALSE(ShapeRegion(Rect, bad, RectF(0, 0, 100, 100)).contains(probe));
+    EXPECT_FALSE(ShapeRegion(Circle, bad, RectF(0, 0, 100, 100)).contains(probe));
+}
+
+TEST(AreaOverlap, IdealShapesAgainstFiguresDrawnOnThem)
+{
+    const Drawn circle(circlePoints(PointF(100, 100), 50, 64));
+    EXPECT_GT(areaOverlap(circle.mask, circle.bounds, Circle, boxCorners(PointF(100, 100), 50)), 0.9f);
+
+    const PointFVector squareCorners = boxCorners(PointF(100, 100), 50);
+    const Drawn square(squareCorners);
+    EXPECT_GT(areaOverlap(square.mask, square.bounds, Rect, squareCorners), 0.9f);
+    EXPECT_GT(areaOverlap(square.mask, square.bounds, Square, squareCorners), 0.9f);
+
+    // A drawn circle against the square of its box covers about π/4 of it.
+    EXPECT_NEAR(areaOverlap(circle.mask, circle.bounds, Square, squareCorners), PI / 4, 0.05);
+
+    // Moving the ideal circle away lowers the overlap step by step, down to 0.
+    float previous = 1.0f;
+    for (float shift : {5.0f, 20.0f, 50.0f, 120.0f}) {
+        const float o = areaOverlap(circle.mask, circle.bounds, Circle, boxCorners(PointF(100 + shift, 100), 50));
+        EXPECT_LT(o, previous) << shift;
+        previous = o;
+    }
+    EXPECT_EQ(previous, 0.0f);
+}
+
+// Degenerate proposals and figures give 0 (never NaN) and leave the drawn mask alone.
+TEST(AreaOverlap, DegenerateInput)
+{
+    const Drawn circle(circlePoints(PointF(100, 100), 50, 64));
+    const ShapePointsMapping empty;
+    const PointFVector corners = boxCorners(PointF(100, 100), 50);
+    PointFVector withNan = corners;
+    withNan[1].y = NAN;
+    PointFVector withMarker = corners;
+    withMarker[3] = PointF::infinitePoint();
+    const struct {
+        const char* name;
+        const ShapePointsMapping* mask;
+        RectF bounds;
+        ShapeType type;
+        PointFVector ideal;
+    } cases[] = {
+        {"empty sampling box", &empty, RectF(), Rect, PointFVector(4, PointF(3, 3))},
+        {"no ideal points, no drawn bounds", &empty, RectF(), Circle, {}},
+        {"no ideal points", &circle.mask, circle.bounds, Rect, {}},
+        {"type without region", &circle.mask, circle.bounds, Line, corners},
+        {"NaN ideal point", &circle.mask, circle.bounds, Circle, withNan},
+        {"missing ideal point", &circle.mask, circle.bounds, Rect, withMarker},
+        {"unfilled drawn mask", &empty, RectF(), Rect, PointFVector{PointF(0, 0), PointF(1, 0), PointF(1, 1)}},
+    };
+    for (const auto& c : cases) {
+        const float o = areaOverlap(*c.mask, c.bounds, c.type, c.ideal);
+        EXPECT_EQ(o, 0.0f) << c.name;
+    }
+    // A proposal without a drawn figure overlaps nothing but is still graded.
+    EXPECT_EQ(areaOverlap(empty, RectF(), Rect, corners), 0.0f);
+}

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "recognition/analysis/relevance/RegionMask.h"
+
+using Vek::PointF;
+using Vek::PointFVector;
+using Vek::RectF;
+using Vek::Recognition::RegionMask;
+using Vek::Recognition::fillRegionMask;
+using Vek::RecognitionAlgorithms::ShapePointsMapping;
+
+namespace {
+
+const PointFVector square = {PointF(0, 0), PointF(56, 0), PointF(56, 56), PointF(0, 56)};
+
+int countSet(const ShapePointsMapping& m)
+{
+    int n = 0;
+    for (int c = 0; c < 56; ++c)
+        for (int r = 0; r < 56; ++r)
+            n += m.getBit(c, r);
+    return n;
+}
+
+} // namespace
+
+// The square's box widened by 3 units on each side is 62 wide: its edges fall on
+// columns and rows 3 and 53.
+TEST(RegionMask, SquareSetsTheExpectedBits)
+{
+    RegionMask mask;
+    mask.build(square, RectF(0, 0, 56, 56));
+    const ShapePointsMapping& m = mask.getMapping();
+    EXPECT_TRUE(m.rect.compare(RectF(-3, -3, 59, 59)));
+    const struct {
+        int column, row;
+        bool set;
+    } cells[] = {
+        {0, 0, true},   {0, 30, true},  {55, 55, true}, {30, 55, true},   // frame
+        {1, 1, true},   {2, 30, true},  {54, 30, true}, {30, 2, true},    // outside the square
+        {3, 30, false}, {53, 30, false}, {30, 3, false}, {3, 3, false},   // the edges count as inside
+        {4, 4, false},  {30, 30, false}, {52, 52, false},
+    };
+    for (const auto& c : cells)
+        EXPECT_EQ(m.getBit(c.column, c.row), c.set) << c.column << "," << c.row;
+    // 51 × 51 cells of the square and its edges are clear.
+    EXPECT_EQ(countSet(m), 56 * 56 - 51 * 51);
+
+    EXPECT_TRUE(mask.contains(PointF(28, 28)));
+    EXPECT_TRUE(mask.contains(PointF(0, 28)));
+    EXPECT_FALSE(mask.contains(PointF(-2, 28)));
+    EXPECT_FALSE(mask.contains(PointF(57.5f, 28)));
+    EXPECT_FALSE(mask.contains(PointF(-10, 28)));  // outside the box
+    EXPECT_FALSE(mask.contains(PointF(NAN, 28)));
+}
+
+TEST(RegionMask, EmptyBoxUsesThePolygonsOwnBox)
+{
+    const PointFVector triangle = {PointF(100, 100), PointF(200, 100), PointF(150, 200)};
+    RegionMask mask;
+    mask.build(triangle, RectF());
+    EXPECT_NEAR(mask.getMapping().rect.left, 100 - 100.0f * 3 / 56, 1e-3);
+    EXPECT_NEAR(mask.getMapping().rect.bottom, 200 + 100.0f * 3 / 56, 1e-3);
+    EXPECT_TRUE(mask.contains(PointF(150, 133)));
+    EXPECT_TRUE(mask.contains(PointF(150, 190)));
+    EXPECT_FALSE(mask.contains(PointF(110, 190)));
+    EXPECT_FALSE(mask.contains(PointF(190, 190)));
+}
+
+// A polygon whose first point lands in cell (1, 1): the fill never starts, so every cell
+// but the frame counts as inside.
+TEST(RegionMask, FillStartCellOnTheOutlineLeavesEverythingInside)
+{
+    const PointFVector polygon = {PointF(-2, -2), PointF(20, 10), PointF(10, 20)};
+    RegionMask mask;
+    mask.build(polygon, RectF(0, 0, 56, 56));
+    EXPECT_FALSE(mask.getMapping().getBit(1, 1));
+    EXPECT_EQ(countSet(mask.getMapping()), 4 * 55);
+    EXPECT_TRUE(mask.contains(PointF(50, 5)));
+}
+
+// Degenerate polygons build a usable mask without dividing by a zero box side.
+TEST(RegionMask, DegeneratePolygons)
+{
+    struct Case {
+        const char* name;
+        PointFVector polygon;
+        RectF box;
+        PointFVector inside;
+        PointFVector outside;
+    };
+    const Case cases[] = {
+        {"no points", {}, RectF(), {}, {PointF(0, 0), PointF(0.5f, 0.5f)}},
+        {"one point", {PointF(10, 10)}, RectF(), {PointF(10, 10)}, {PointF(10.45f, 10.45f), PointF(30, 30)}},
+        {"equal points", {PointF(10, 10), PointF(10, 10)}, RectF(), {PointF(10, 10)}, {PointF(11, 11)}},
+        {"horizontal line", {PointF(0, 50), PointF(100, 50)}, RectF(), {PointF(50, 50), PointF(0, 50)},
+         {PointF(50, 70), PointF(50, 10)}},
+        {"vertical line", {PointF(5, 0), PointF(5, 40)}, RectF(), {PointF(5, 20)}, {PointF(20, 20)}},
+        {"NaN points are left out", {PointF(0, 0), PointF(NAN, 5), PointF(56, 0), PointF(56, 56), PointF(0, 56)},
+         RectF(), {PointF(28, 28)}, {PointF(-2, 28)}},
+        {"points outside the box are clamped", {PointF(-1e30f, 0), PointF(1e30f, 0), PointF(0, 1e30f)},
+         RectF(0, 0, 10, 10), {PointF(5, 5)}, {}},
+        {"huge coordinates", {PointF(-1e38f, -1e38f), PointF(1e38f, -1e38f), PointF(0, 1e38f)}, RectF(), {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShapePointsMapping m;
+        fillRegionMask(m, c.polygon, c.box);
+        EXPECT_TRUE(m.rect.isValid());
+        EXPECT_TRUE(m.isFilled());
+        RegionMask mask;
+        mask.build(c.polygon, c.box);
+        for (const PointF& p : c.inside)
+            EXPECT_TRUE(mask.contains(p)) << p.x << "," << p.y;
+        for (const PointF& p : c.outside)
+            EXPECT_FALSE(mask.contains(p)) << p.x << "," << p.y;
+    }
+}
