@@ -4,7 +4,6 @@
 
 #include "recognition/properties/LineSampling.h"
 #include "recognition/properties/SampleCount.h"
-#include "recognition/properties/SampledBounds.h"
 
 namespace Vek {
 namespace Recognition {
@@ -19,7 +18,6 @@ bool ArrowProperties::isComplexShape() const { return true; }
 
 float ArrowProperties::getLength() const { return 0.0f; }
 
-RectF ArrowProperties::getBounds() const { return finitePointBounds(getPointsByRef()); }
 
 VectorPointFVectors ArrowProperties::generatePoints(int count) const
 {

@@ -17,7 +17,6 @@ public:
     bool isComplexShape() const override;
     // Arrows report no drawn length.
     float getLength() const override;
-    RectF getBounds() const override;
     // The three strokes tip-to-barb, tip-to-barb and tip-to-tail; nothing unless
     // there are 4 points and count is above 1.
     VectorPointFVectors generatePoints(int count) const override;

@@ -8,7 +8,6 @@
 #include "recognition/properties/LineSampling.h"
 #include "recognition/properties/PropertiesRegistry.h"
 #include "recognition/properties/SampleCount.h"
-#include "recognition/properties/SampledBounds.h"
 
 namespace Vek {
 namespace Recognition {
@@ -75,7 +74,6 @@ float BraceProperties::getLength() const
     return std::isfinite(length) ? length : 0.0f;
 }
 
-RectF BraceProperties::getBounds() const { return finitePointBounds(getPointsByRef()); }
 
 VectorPointFVectors BraceProperties::generatePoints(int count) const
 {

@@ -18,7 +18,6 @@ public:
     bool isComplexShape() const override;
     // Twice the length of the upper half; 0 unless 4 points.
     float getLength() const override;
-    RectF getBounds() const override;
     // Upper half then lower half as one polyline of max(count, 8) points (the
     // halves' control points for counts up to 9); nothing unless 4 points.
     VectorPointFVectors generatePoints(int count) const override;

@@ -5,7 +5,6 @@
 
 #include "recognition/properties/LineSampling.h"
 #include "recognition/properties/SampleCount.h"
-#include "recognition/properties/SampledBounds.h"
 
 namespace Vek {
 namespace Recognition {
@@ -20,7 +19,6 @@ bool DoubleArrowProperties::isComplexShape() const { return true; }
 
 float DoubleArrowProperties::getLength() const { return 0.0f; }
 
-RectF DoubleArrowProperties::getBounds() const { return finitePointBounds(getPointsByRef()); }
 
 VectorPointFVectors DoubleArrowProperties::generatePoints(int count) const
 {

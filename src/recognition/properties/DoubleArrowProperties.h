@@ -18,7 +18,6 @@ public:
     bool isComplexShape() const override;
     // Arrows report no drawn length.
     float getLength() const override;
-    RectF getBounds() const override;
     // The five strokes (two barbs at each tip and the shaft); nothing unless there
     // are 6 points and count is above 1.
     VectorPointFVectors generatePoints(int count) const override;

@@ -49,7 +49,7 @@ PointFVector HeartProperties::samples(int count) const
         const float v = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
         curve.push_back(PointF(u, v));
     }
-    const RectF source = finitePointBounds(curve);
+    const RectF source = boundsOf(curve);
     const PointF tc = target.getCenter();
     const PointF sc = source.getCenter();
     const float sx = scaleOf(target.getWidth(), source.getWidth());

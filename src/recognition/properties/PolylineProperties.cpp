@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "recognition/properties/SampleCount.h"
-#include "recognition/properties/SampledBounds.h"
 
 namespace Vek {
 namespace Recognition {
@@ -31,7 +30,6 @@ float PolylineProperties::getLength() const
     return std::isfinite(length) ? length : 0.0f;
 }
 
-RectF PolylineProperties::getBounds() const { return finitePointBounds(getPointsByRef()); }
 
 VectorPointFVectors PolylineProperties::resample(const PointFVector& points, int count)
 {

@@ -18,7 +18,6 @@ public:
     // Drawn length; 0 when the points are not finite.
     float getLength() const override;
     // Box of the finite points (the base box, but a NaN point cannot spoil it).
-    RectF getBounds() const override;
     VectorPointFVectors generatePoints(int count) const override;
 
     // `count` points spread along the polyline by arc length, keeping the vertices

@@ -8,10 +8,6 @@
 namespace Vek {
 namespace Recognition {
 
-// Box of the finite points of the list (NaN or infinite coordinates are left out);
-// the all-zero rectangle when there are none.
-RectF finitePointBounds(const PointFVector& points);
-
 // Union of the valid boxes of the polylines the shape draws with 101 points; the
 // all-zero rectangle when none is valid. Recomputed on every call.
 RectF sampledBounds(const ShapePropertiesBase& properties);
