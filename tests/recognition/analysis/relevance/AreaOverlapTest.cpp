@@ -4,6 +4,7 @@
 
 #include "recognition/analysis/relevance/AreaOverlap.h"
 #include "recognition/analysis/relevance/DrawnRegion.h"
+#include "recognition/analysis/relevance/RegionMask.h"
 #include "recognition/analysis/relevance/ShapeOutline.h"
 #include "recognition/analysis/relevance/ShapeRegion.h"
 
@@ -153,4 +154,25 @@ TEST(AreaOverlap, DegenerateInput)
     }
     // A proposal without a drawn figure overlaps nothing but is still graded.
     EXPECT_EQ(areaOverlap(empty, RectF(), Rect, corners), 0.0f);
+}
+
+// Through the figure record: the drawn mask comes from the figure's points and bounds.
+TEST(AreaOverlap, DrawnFigureRecord)
+{
+    using Vek::RecognitionAlgorithms::PrimitiveVector;
+    using Vek::RecognitionAlgorithms::ShapePartsInfo;
+    const ShapePartsInfo circle(PrimitiveVector(), circlePoints(PointF(100, 100), 50, 64), 0, true);
+    EXPECT_GT(areaOverlap(circle, Circle, boxCorners(PointF(100, 100), 50)), 0.9f);
+    EXPECT_NEAR(areaOverlap(circle, Square, boxCorners(PointF(100, 100), 50)), PI / 4, 0.05);
+
+    ShapePointsMapping scratch;
+    const ShapePointsMapping& mask = drawnRegionMask(circle, scratch);
+    EXPECT_TRUE(mask.isFilled());
+    EXPECT_TRUE(regionMaskContains(mask, PointF(100, 100)));
+    EXPECT_FALSE(regionMaskContains(mask, PointF(55, 55)));
+
+    PointFVector bad = boxCorners(PointF(100, 100), 50);
+    bad[0].x = NAN;
+    EXPECT_EQ(areaOverlap(circle, Circle, bad), 0.0f);
+    EXPECT_EQ(areaOverlap(ShapePartsInfo(), Rect, boxCorners(PointF(100, 100), 50)), 0.0f);
 }
