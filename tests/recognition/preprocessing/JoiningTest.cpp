@@ -139,3 +139,33 @@ TEST(RemoveSpecks, OnlyPiecesShortInEveryRespectGo)
     removeSpecks(at20, 20);
     EXPECT_EQ(at20.size(), 3u);
 }
+
+TEST(JoinParts, ThreeStrokesMeetingEndToEndFormOneCycle)
+{
+    const std::vector<ShapePartsInfo> sides = {polylineParts({PointF(0, 0), PointF(100, 0)}, false, 0),
+                                               polylineParts({PointF(50, 85), PointF(102, 2)}, false, 1),
+                                               polylineParts({PointF(48, 83), PointF(1, 2)}, false, 2)};
+    const std::vector<ShapePartsInfo> joined = joinParts(sides, settingsFor(sides));
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_TRUE(joined[0].isClosed());
+    EXPECT_EQ(joined[0].getPrimitiveCount(), 3u);
+    EXPECT_EQ(joined[0].getStrokeIndexes(), (SizeTVector{0, 1, 2}));
+}
+
+TEST(JoinParts, ManyStrokesMeetingAtOnePointStillJoinEveryStrokeOnce)
+{
+    // Every end near the centre may join every other: the cycle search is bounded.
+    std::vector<ShapePartsInfo> spokes;
+    for (size_t i = 0; i < 40; ++i) {
+        const double a = 6.2831853 * double(i) / 40;
+        spokes.push_back(polylineParts(
+            {PointF(float(2 * std::cos(a)), float(2 * std::sin(a))), PointF(float(60 * std::cos(a)), float(60 * std::sin(a))),
+             PointF(float(60 * std::cos(a + 0.3)), float(60 * std::sin(a + 0.3)))},
+            false, i % 11));
+    }
+    const std::vector<ShapePartsInfo> joined = joinParts(spokes, settingsFor(spokes));
+    size_t strokes = 0;
+    for (const ShapePartsInfo& p : joined)
+        strokes += p.getStrokeIndexes().size();
+    EXPECT_EQ(strokes, spokes.size());
+}
