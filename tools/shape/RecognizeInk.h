@@ -1,0 +1,21 @@
+#ifndef VEK_TOOLS_RECOGNIZEINK_H
+#define VEK_TOOLS_RECOGNIZEINK_H
+
+#include "geometry/Point.h"
+#include "geometry/RecognitionContext.h"
+#include "geometry/RecognitionResult.h"
+
+namespace Vek {
+namespace Tools {
+
+// Whether this build carries the shape recognizer.
+bool recognitionAvailable();
+
+// Shape recognition of one drawing; empty when recognitionAvailable() is false.
+Recognition::RecognitionResultVector recognizeInk(const VectorPointFVectors& strokes,
+                                                  const Recognition::RecognitionContext& context);
+
+} // namespace Tools
+} // namespace Vek
+
+#endif
