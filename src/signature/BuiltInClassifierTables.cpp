@@ -1,5 +1,7 @@
 #include "signature/BuiltInClassifierTables.h"
 
+#include "signature/TrainedClassifierTables.h"
+
 namespace Vek {
 namespace Signature {
 
@@ -32,6 +34,19 @@ BuiltInClassifierTables::BuiltInClassifierTables()
             tables.own.push_back(Slot{size, ClassifierTable()});
         tables.others = Slot{others[c], ClassifierTable()};
         m_classes.push_back(tables);
+    }
+    // The learnt tables fill every slot of their shape; the published one stays as it is.
+    for (const TrainedClassifierTable& t : trainedClassifierTables()) {
+        if (t.writerClass >= m_classes.size())
+            continue;
+        WriterClassTables& tables = m_classes[t.writerClass];
+        Slot* target = nullptr;
+        if (t.shared)
+            target = &tables.others;
+        else if (t.templateCount >= tables.firstCount && t.templateCount - tables.firstCount < tables.own.size())
+            target = &tables.own[t.templateCount - tables.firstCount];
+        if (target && target->trainedEntryCount == t.entries.size())
+            target->entries = t.entries;
     }
     m_classes[1].own[0].entries = CLASS_1_THREE_TEMPLATES;
 }

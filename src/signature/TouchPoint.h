@@ -19,6 +19,14 @@ struct TouchPointSample {
 
 // The current pen sample together with the samples the device batched before it
 // (oldest first). Algorithms read only the current sample; the history travels along.
+//
+// Units the host must use, because the verifier's built-in classifier tables were learnt
+// with them: time stamps in milliseconds; pressure on the host's own scale of nominally
+// 0 ... 1 (as Android reports it; a digitizer's raw 0 ... 1023 must be divided by 1023);
+// tilt and orientation in radians, both 0 on every point for a device without tilt data.
+// On the 0 ... 1 scale the trajectory profile, which compares pressures in whole units,
+// leaves pressure out and compares the pen path only; the local pressure sequence is
+// standardized and so independent of the scale.
 class TouchPoint {
 public:
     TouchPoint();

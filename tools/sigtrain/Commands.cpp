@@ -19,7 +19,8 @@ namespace {
 const char* const USAGE =
     "usage:\n"
     "  sigtrain train --corpus PATH --out FILE [--writers 1-20] [--seed N] [--corpus-name TEXT]\n"
-    "  sigtrain evaluate --corpus PATH [--writers 21-30] [--seed N] [--trials N] [--pressure-scale S]\n"
+    "  sigtrain evaluate --corpus PATH [--writers 21-30] [--seed N] [--trials N]\n"
+    "                    [--tilt both|recorded|zeroed] [--pressure-scale S]\n"
     "PATH is a folder of files named U<writer>S<sample> (SVC2004 Task 2 text or JSON ink) or a JSON Lines\n"
     "file whose drawings have such ids; samples 1-20 are genuine, 21-40 skilled forgeries.\n"
     "train learns the verifier's classifier tables and writes them as C++ source; evaluate measures the\n"
@@ -30,6 +31,7 @@ struct Options {
     std::uint32_t seed = 2004;
     size_t trials = 10;
     float pressureScale = 1.0f;
+    std::string tilt = "both";
 };
 
 long number(const std::string& option, const std::string& text, long lo, long hi)
@@ -72,7 +74,11 @@ Options parse(const std::vector<std::string>& args)
             o.seed = static_cast<std::uint32_t>(number(name, value, 0, 4294967295L));
         else if (name == "--trials" && o.command == "evaluate")
             o.trials = static_cast<size_t>(number(name, value, 1, 1000));
-        else if (name == "--corpus-name" && o.command == "train")
+        else if (name == "--tilt" && o.command == "evaluate") {
+            if (value != "both" && value != "recorded" && value != "zeroed")
+                throw std::invalid_argument("--tilt: expected both, recorded or zeroed, found \"" + value + "\"");
+            o.tilt = value;
+        } else if (name == "--corpus-name" && o.command == "train")
             o.corpusName = value;
         else if (name == "--pressure-scale" && o.command == "evaluate") {
             char* end = nullptr;
@@ -132,10 +138,12 @@ int evaluateCommand(const Options& o, const Corpus& corpus, std::ostream& out)
     options.trials = o.trials;
     out << "writers " << o.writers << ", " << o.trials << " trials, seed " << o.seed << "\n";
     const Signature::BuiltInClassifierTables& tables = Signature::BuiltInClassifierTables::instance();
-    printEvaluation(out, "with tilt data (as recorded):", evaluate(prepared, TiltMode::Recorded, options, tables));
+    if (o.tilt != "zeroed")
+        printEvaluation(out, "with tilt data (as recorded):", evaluate(prepared, TiltMode::Recorded, options, tables));
     out << std::flush;
-    printEvaluation(out, "without tilt data (tilt and orientation zeroed):",
-                    evaluate(prepared, TiltMode::Zeroed, options, tables));
+    if (o.tilt != "recorded")
+        printEvaluation(out, "without tilt data (tilt and orientation zeroed):",
+                        evaluate(prepared, TiltMode::Zeroed, options, tables));
     return 0;
 }
 

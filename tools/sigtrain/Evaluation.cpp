@@ -24,6 +24,7 @@ enum ProbeKind { Genuine, Skilled, RandomForgery };
 
 struct Tally {
     std::vector<double> scores[3];
+    std::vector<double> enrolledScores[3];  // only the trials that gave a model
     size_t accepted[3][3] = {};  // [level][kind]
 };
 
@@ -49,6 +50,8 @@ void measure(Tally& tally, ProbeKind kind, const PreparedSample* probe, const Si
         }
     }
     tally.scores[kind].push_back(decision);
+    if (model.isValid())
+        tally.enrolledScores[kind].push_back(decision);
 }
 
 double rate(size_t count, size_t total) { return total ? static_cast<double>(count) / static_cast<double>(total) : 0; }
@@ -68,17 +71,18 @@ EvaluationResult evaluate(const PreparedCorpus& corpus, TiltMode mode, const Eva
             for (int s = GENUINE_FIRST; s <= ENROL_LAST; ++s)
                 if (corpus.sample(writer, s, mode))
                     pool.push_back(s);
+            // The samples are offered in random order until enough are accepted, as a host
+            // asks for another sample when the trainer refuses one.
             random.shuffle(pool);
-            if (pool.size() > options.enrolled)
-                pool.resize(options.enrolled);
             std::vector<const Signature::Signature*> samples;
             for (int s : pool)
                 samples.push_back(&corpus.sample(writer, s, mode)->signature);
-            const Enrolment e = enrol(samples, samples.size());
+            const Enrolment e = enrol(samples, options.enrolled);
             ++result.models;
+            result.refusedSamples += e.refused.size();
             if (!e.model.isValid())
                 ++result.failedEnrolments;
-            else if (e.model.getSignaturesNumber() < samples.size())
+            else if (e.model.getSignaturesNumber() < options.enrolled)
                 ++result.shortModels;
 
             for (int s = TEST_FIRST; s <= GENUINE_LAST; ++s)
@@ -99,6 +103,8 @@ EvaluationResult evaluate(const PreparedCorpus& corpus, TiltMode mode, const Eva
     result.random = tally.scores[RandomForgery].size();
     result.skilledEer = equalErrorRate(tally.scores[Genuine], tally.scores[Skilled]);
     result.randomEer = equalErrorRate(tally.scores[Genuine], tally.scores[RandomForgery]);
+    result.enrolledSkilledEer = equalErrorRate(tally.enrolledScores[Genuine], tally.enrolledScores[Skilled]);
+    result.enrolledRandomEer = equalErrorRate(tally.enrolledScores[Genuine], tally.enrolledScores[RandomForgery]);
     for (int level = 0; level < 3; ++level) {
         result.levels[level].falseRejection = 1 - rate(tally.accepted[level][Genuine], result.genuine);
         result.levels[level].skilledAcceptance = rate(tally.accepted[level][Skilled], result.skilled);
@@ -111,13 +117,18 @@ void printEvaluation(std::ostream& out, const char* title, const EvaluationResul
 {
     char line[256];
     out << title << "\n";
-    std::snprintf(line, sizeof line, "  models %zu (%zu without a model, %zu with fewer templates than offered)\n",
-                  r.models, r.failedEnrolments, r.shortModels);
+    std::snprintf(line, sizeof line,
+                  "  models %zu (%zu without a model, %zu with fewer than 5 templates; %zu samples refused by the "
+                  "trainer)\n",
+                  r.models, r.failedEnrolments, r.shortModels, r.refusedSamples);
     out << line;
     std::snprintf(line, sizeof line, "  probes: %zu genuine, %zu skilled forgeries, %zu random forgeries\n", r.genuine,
                   r.skilled, r.random);
     out << line;
     std::snprintf(line, sizeof line, "  EER skilled %.2f%%, EER random %.2f%%\n", 100 * r.skilledEer, 100 * r.randomEer);
+    out << line;
+    std::snprintf(line, sizeof line, "  over the trials that gave a model: EER skilled %.2f%%, EER random %.2f%%\n",
+                  100 * r.enrolledSkilledEer, 100 * r.enrolledRandomEer);
     out << line;
     for (int level = 0; level < 3; ++level) {
         std::snprintf(line, sizeof line, "  isAuthentic strictness %d: FRR %.2f%%, FAR skilled %.2f%%, FAR random %.2f%%\n",

@@ -27,15 +27,18 @@ struct DecisionRates {
 struct EvaluationResult {
     double skilledEer = 0;  // from the vote score less the no-tilt margin, threshold swept
     double randomEer = 0;
+    double enrolledSkilledEer = 0;  // the same over the trials that gave a model
+    double enrolledRandomEer = 0;
     DecisionRates levels[3];
     size_t models = 0;
     size_t failedEnrolments = 0;  // trials whose samples gave no model (all their probes rejected)
-    size_t shortModels = 0;       // models with fewer templates than samples offered
+    size_t shortModels = 0;       // models with fewer templates than wanted (samples 1 ... 10 ran out)
+    size_t refusedSamples = 0;    // samples the trainer refused (inconsistent or too simple)
     size_t genuine = 0, skilled = 0, random = 0;
 };
 
 // The competition protocol per writer: every trial enrols random genuine samples of
-// 1 ... 10 and tests genuine 11 ... 20, skilled forgeries 21 ... 40 and random forgeries
+// 1 ... 10 (offered in random order until enough are accepted) and tests genuine 11 ... 20, skilled forgeries 21 ... 40 and random forgeries
 // (genuine samples of the other writers), each probe against a fresh verifier.
 EvaluationResult evaluate(const PreparedCorpus& corpus, TiltMode mode, const EvaluationOptions& options,
                           const Signature::ClassifierTableSource& tables);
