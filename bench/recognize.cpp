@@ -1,0 +1,102 @@
+// Shape recognition: one-stroke figures of about 200 points, a page of 50 figures and a
+// 2 000-point scribble. items_per_second counts input points.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+#include "geometry/RecognitionContext.h"
+#include "recognition/analysis/ShapeRecognizerV2.h"
+
+namespace {
+
+using Vek::PointF;
+using Vek::PointFVector;
+using Vek::VectorPointFVectors;
+
+const float PI = 3.14159265f;
+
+// A path through the corners, sampled evenly with a small steady wobble.
+PointFVector along(const PointFVector& corners, int count, float wobble)
+{
+    std::vector<float> length(corners.size(), 0);
+    for (size_t i = 1; i < corners.size(); ++i)
+        length[i] = length[i - 1] + corners[i].distanceTo(corners[i - 1]);
+    PointFVector out;
+    size_t j = 1;
+    for (int k = 0; k < count; ++k) {
+        const float target = length.back() * static_cast<float>(k) / static_cast<float>(count - 1);
+        while (j + 1 < corners.size() && length[j] < target)
+            ++j;
+        const float span = length[j] - length[j - 1];
+        const float h = span > 0 ? (target - length[j - 1]) / span : 0;
+        PointF p = corners[j - 1] + (corners[j] - corners[j - 1]) * h;
+        p.y += wobble * std::sin(0.37f * static_cast<float>(k));
+        out.push_back(p);
+    }
+    return out;
+}
+
+PointFVector figure(int kind, float x, float y, float size)
+{
+    switch (kind % 4) {
+    case 0:
+        return along({PointF(x, y), PointF(x + size, y + size * 0.3f)}, 200, 0.5f);
+    case 1: {
+        PointFVector ring;
+        for (int i = 0; i <= 72; ++i)
+            ring.push_back(PointF(x + size / 2 + size / 2 * std::cos(i * PI / 36), y + size / 2 + size / 2 * std::sin(i * PI / 36)));
+        return along(ring, 200, 0.5f);
+    }
+    case 2:
+        return along({PointF(x, y), PointF(x + size, y), PointF(x + size, y + size * 0.6f), PointF(x, y + size * 0.6f),
+                      PointF(x, y)},
+                     200, 0.5f);
+    default:
+        return along({PointF(x + size / 2, y), PointF(x + size, y + size), PointF(x, y + size), PointF(x + size / 2, y)},
+                     200, 0.5f);
+    }
+}
+
+void recognize(benchmark::State& state, const VectorPointFVectors& strokes)
+{
+    const Vek::Recognition::RecognitionContext context(160.0f);
+    Vek::Recognition::ShapeRecognizerV2 recognizer;
+    size_t points = 0;
+    for (const PointFVector& s : strokes)
+        points += s.size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recognizer.recognize(strokes, context));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points));
+}
+
+void BM_RecognizeLine(benchmark::State& state) { recognize(state, {figure(0, 0, 0, 300)}); }
+void BM_RecognizeCircle(benchmark::State& state) { recognize(state, {figure(1, 0, 0, 300)}); }
+void BM_RecognizeRectangle(benchmark::State& state) { recognize(state, {figure(2, 0, 0, 300)}); }
+void BM_RecognizeTriangle(benchmark::State& state) { recognize(state, {figure(3, 0, 0, 300)}); }
+
+void BM_RecognizePageOf50(benchmark::State& state)
+{
+    VectorPointFVectors page;
+    for (int i = 0; i < 50; ++i)
+        page.push_back(figure(i, static_cast<float>(i % 10) * 400, static_cast<float>(i / 10) * 400, 300));
+    recognize(state, page);
+}
+
+void BM_RecognizeScribble2000(benchmark::State& state)
+{
+    PointFVector scribble;
+    for (int i = 0; i < 2000; ++i) {
+        const float t = static_cast<float>(i) * 0.05f;
+        scribble.push_back(PointF(300 * std::sin(1.3f * t) + 40 * std::sin(7.1f * t), 200 * std::cos(0.9f * t) + 30 * std::cos(5.3f * t)));
+    }
+    recognize(state, {scribble});
+}
+
+BENCHMARK(BM_RecognizeLine)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeCircle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeRectangle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeTriangle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizePageOf50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecognizeScribble2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
