@@ -49,6 +49,12 @@ RecognitionItemPtr LineAnalyzer::analyze(const ShapePartsInfo& parts, const Reco
     const size_t n = primitives.size();
     size_t first = 0;
     size_t last = points.size() - 1;
+    // End primitives the processors dropped (a hook run back along the line) leave
+    // their points behind: the line runs over what the primitives still cover.
+    if (n > 0 && primitives.front().first < primitives.back().last && primitives.back().last < points.size()) {
+        first = primitives.front().first;
+        last = primitives.back().last;
+    }
     size_t counted = n;
     size_t remaining = 0;  // the primitive left when exactly one counts
     if (n >= 2) {

@@ -107,6 +107,13 @@ TEST(LineAnalyzer, BackHookAtTheStartIsCutOff)
     EXPECT_LT(ends[0].distanceTo(PointF(0, 0)), 1.0f);
     EXPECT_LT(ends[1].distanceTo(PointF(200, 0)), 1.0f);
 
+    // The same once a processor has dropped the hook primitive: its points stay behind.
+    ShapePartsInfo dropped = b.build();
+    dropped.removePrimitive(0);
+    const ShapeInfo afterDrop = onlyCandidate(analyzer.analyze(dropped, CONTEXT));
+    ASSERT_EQ(afterDrop.getShapeType(), Line);
+    EXPECT_LT(afterDrop.getRecognizedPoints()[0].distanceTo(PointF(0, 0)), 1.0f);
+
     // Drawn by the generator, as the segmentation cuts it.
     FigureGenerator g(styleOf(0.4f, 0.3f));
     const PointFVector stroke = g.polyline({PointF(-82, 1.5f), PointF(-100, 0), PointF(100, 0)}, false);
