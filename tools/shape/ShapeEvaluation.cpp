@@ -45,12 +45,24 @@ void ShapeEvaluation::add(const std::string& label, const std::string& answer)
     }
 }
 
+namespace {
+
+// Long labels (every triangle kind) would push the numbers off the screen.
+const size_t LABEL_WIDTH = 36;
+
+std::string shortLabel(const std::string& label)
+{
+    return label.size() <= LABEL_WIDTH ? label : label.substr(0, LABEL_WIDTH - 3) + "...";
+}
+
+} // namespace
+
 void ShapeEvaluation::print(std::ostream& out) const
 {
     size_t labelWidth = std::string("overall").size();
     std::set<std::string> answers;
     for (const auto& entry : m_labels) {
-        labelWidth = std::max(labelWidth, entry.first.size());
+        labelWidth = std::max(labelWidth, shortLabel(entry.first).size());
         for (const auto& a : entry.second.answers)
             answers.insert(a.first);
     }
@@ -64,7 +76,7 @@ void ShapeEvaluation::print(std::ostream& out) const
         out << line;
     };
     for (const auto& entry : m_labels)
-        row(entry.first, entry.second.drawings, entry.second.correct);
+        row(shortLabel(entry.first), entry.second.drawings, entry.second.correct);
     row("overall", m_total, m_correct);
 
     if (m_labels.empty())
@@ -76,7 +88,7 @@ void ShapeEvaluation::print(std::ostream& out) const
         out << " " << a;
     out << "\n";
     for (const auto& entry : m_labels) {
-        std::snprintf(line, sizeof(line), "%-*s", w, entry.first.c_str());
+        std::snprintf(line, sizeof(line), "%-*s", w, shortLabel(entry.first).c_str());
         out << line;
         for (const std::string& a : answers) {
             const auto it = entry.second.answers.find(a);
