@@ -14,6 +14,7 @@
 #include "geometry/Rect.h"
 #include "geometry/ShapeInfo.h"
 #include "geometry/ShapeType.h"
+#include "recognition/analysis/ShapeRecognizerV2.h"
 %}
 
 %pragma(java) jniclasscode=%{

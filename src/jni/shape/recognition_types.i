@@ -107,6 +107,16 @@ public:
   const Vek::SizeTVector& getIndexesOfGestures() const;
 };
 
+typedef std::vector< Vek::Recognition::RecognitionResult > RecognitionResultVector;
+
+class ShapeRecognizerV2 {
+public:
+  ShapeRecognizerV2();
+  ~ShapeRecognizerV2();
+  Vek::Recognition::RecognitionResultVector recognize(const Vek::VectorPointFVectors& strokes,
+                                                      const Vek::Recognition::RecognitionContext& context);
+};
+
 } // namespace Recognition
 } // namespace Vek
 

@@ -1,0 +1,54 @@
+package com.vek.inkshape;
+
+import static org.junit.Assert.assertEquals;
+import static org.junit.Assert.assertTrue;
+import static org.junit.Assert.fail;
+
+import org.junit.Test;
+
+public class RecognizerBindingTest {
+    private static PointFVector circle(float cx, float cy, float r) {
+        PointFVector v = new PointFVector();
+        for (int i = 0; i <= 64; ++i) {
+            double a = 2 * Math.PI * i / 64;
+            v.add(new PointF(cx + r * (float) Math.cos(a), cy + r * (float) Math.sin(a)));
+        }
+        return v;
+    }
+
+    @Test
+    public void recognizesEveryFigureOfTheInput() {
+        ShapeRecognizerV2 recognizer = new ShapeRecognizerV2();
+        RecognitionContext context = new RecognitionContext(160);
+        assertEquals(0, recognizer.recognize(new VectorPointFVectors(), context).size());
+
+        VectorPointFVectors strokes = new VectorPointFVectors();
+        strokes.add(circle(100, 100, 50));
+        strokes.add(circle(600, 600, 40));
+        RecognitionResultVector results = recognizer.recognize(strokes, context);
+        assertEquals(2, results.size());
+        for (int i = 0; i < results.size(); ++i) {
+            RecognitionResult r = results.get(i);
+            assertTrue(r.getShapeInfos().size() > 0);
+            assertEquals(1, r.getIndexesOfGestures().size());
+            assertTrue(r.getShapeInfos().get(0).isValid());
+        }
+    }
+
+    @Test
+    public void nullArgumentsAreRefused() {
+        ShapeRecognizerV2 recognizer = new ShapeRecognizerV2();
+        try {
+            recognizer.recognize(null, new RecognitionContext(160));
+            fail();
+        } catch (NullPointerException e) {
+            assertEquals("Vek::VectorPointFVectors const & reference is null", e.getMessage());
+        }
+        try {
+            recognizer.recognize(new VectorPointFVectors(), null);
+            fail();
+        } catch (NullPointerException e) {
+            assertEquals("Vek::Recognition::RecognitionContext const & reference is null", e.getMessage());
+        }
+    }
+}
