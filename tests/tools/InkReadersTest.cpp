@@ -272,6 +272,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"more.txt", "1\n1 2 3 1 0 0 5\n1 2 3 1 0 0 5\n",
                    "more.txt:3: more points than the 1 the first line announces"}));
 
+TEST(InkmlReader, RefusesDeepNesting)
+{
+    std::string text = "<ink>";
+    for (int i = 0; i < 100000; ++i)
+        text += "<traceGroup>";
+    for (int i = 0; i < 100000; ++i)
+        text += "</traceGroup>";
+    text += "</ink>";
+    EXPECT_EQ(errorOf("deep.inkml", text), "deep.inkml:1: elements nested more than 256 deep");
+    std::string json = "{\"strokes\": ";
+    json += std::string(100000, '[') + std::string(100000, ']') + "}";
+    EXPECT_EQ(errorOf("deep.json", json), "deep.json: stroke 0, point 0: expected at least 2 numbers [x, y], found 1");
+}
+
 TEST(InkFile, MissingFileAndFolder)
 {
     try {

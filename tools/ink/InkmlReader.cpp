@@ -76,6 +76,20 @@ std::string annotationLabel(const pugi::xml_node& node)
     return std::string();
 }
 
+// Deeper documents are refused: reading walks the element tree recursively.
+const int MAX_DEPTH = 256;
+
+struct DepthCheck : pugi::xml_tree_walker {
+    pugi::xml_node tooDeep;
+    bool for_each(pugi::xml_node& node) override
+    {
+        if (depth() < MAX_DEPTH)
+            return true;
+        tooDeep = node;
+        return false;
+    }
+};
+
 class InkmlDocumentReader {
 public:
     InkmlDocumentReader(const std::string& text, const std::string& file) : m_text(text), m_file(file) {}
@@ -87,9 +101,13 @@ public:
         if (!result)
             throw InkError(textPosition(m_file, m_text, static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0))),
                            std::string("malformed XML: ") + result.description());
-        const pugi::xml_node ink = doc.document_element();
+        pugi::xml_node ink = doc.document_element();
         if (localName(ink) != "ink")
             throw InkError(m_file, "expected an InkML document (<ink>), found <" + std::string(ink.name()) + ">");
+        DepthCheck depth;
+        ink.traverse(depth);
+        if (depth.tooDeep)
+            throw InkError(where(depth.tooDeep), "elements nested more than " + std::to_string(MAX_DEPTH) + " deep");
         m_drawing.source = m_file;
         m_drawing.label = annotationLabel(ink);
         collectDefinitions(ink);
