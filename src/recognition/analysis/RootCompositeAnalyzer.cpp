@@ -11,7 +11,7 @@ RootCompositeAnalyzer::RootCompositeAnalyzer(const RecognitionContext& context, 
     : m_context(context)
 {
     // The product's composite analyzers, one line each, registered whatever the context:
-    // Arrow: SmartLines::CompositeArrowsAnalyzer
+    //   if (withProductAnalyzers) registerAnalyzer(Arrow, std::make_shared<SmartLines::CompositeArrowsAnalyzer>());
     (void)withProductAnalyzers;
 }
 

@@ -67,7 +67,7 @@ ProcessorDuplicatesCleaner::ProcessorDuplicatesCleaner(float angle) : m_tool{ang
 bool ProcessorDuplicatesCleaner::processEntry(ShapePartsEntry& entry, const RecognitionContext& context, int)
 {
     const bool hooks = removeHooks(entry.parts, pipelinePPI(context));
-    const bool ends = entry.parts.removeParallelEnds(m_angle, false);
+    const bool ends = entry.parts.removeParallelEnds(m_tool.parallelEndAngle, false);
     return hooks || ends;
 }
 
