@@ -21,16 +21,11 @@ namespace {
 const size_t FIRST_TEMPLATES = 3;
 const size_t LAST_ENROLLED_TEMPLATES = 19;  // 20 would leave no genuine sample to probe with
 const size_t LAST_TEMPLATES = 20;
-// Neighbouring template counts give similar comparison vectors: every table learns from
-// at least the counts next to its own, which keeps it from fitting the training writers.
-const size_t MIN_WIDENING = 1;
 const size_t MAX_WIDENING = 3;
-// Per model the genuine probes weigh a little more than all forgeries together (skilled ones
-// more than random): on writers a table has not seen genuine scores drop, and the extra
-// weight keeps false rejections from running far ahead of false acceptances.
-const double GENUINE_MASS = 0.6;
-const double SKILLED_MASS = 0.25;
-const double RANDOM_MASS = 0.15;
+// Per model the genuine probes weigh as much as all forgeries, skilled ones more than random.
+const double GENUINE_MASS = 0.5;
+const double SKILLED_MASS = 0.3;
+const double RANDOM_MASS = 0.2;
 const float NO_TILT_OFFSET = 1.5f;
 
 // More draws where a model leaves few genuine samples to probe with.
@@ -224,7 +219,7 @@ std::vector<TrainedTable> trainTables(const std::vector<TrainingProbe>& probes, 
         Selection chosen;
         bool found = false;
         for (bool pooled : {false, true}) {
-            for (size_t widen = MIN_WIDENING; widen <= MAX_WIDENING && !found; ++widen) {
+            for (size_t widen = 0; widen <= MAX_WIDENING && !found; ++widen) {
                 chosen = select(probes, slot, pooled, widen);
                 found = chosen.writers.size() >= options.minimumWriters && chosen.genuine >= options.minimumGenuine;
             }
