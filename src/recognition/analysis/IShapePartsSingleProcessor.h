@@ -22,7 +22,7 @@ public:
 
     // A guard for repeating processors: every product rule shrinks the parts, so
     // real input stops far earlier.
-    static const int MAX_PASSES = 256;
+    static constexpr int MAX_PASSES = 256;
 };
 
 } // namespace Recognition

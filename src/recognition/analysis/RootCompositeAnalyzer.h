@@ -30,7 +30,7 @@ public:
     // dropped.
     RecognitionItemPtr analyze(const std::vector<ShapePartsInfo>& inputs, std::pair<size_t, size_t>& usedRange);
 
-    static const size_t MAX_WINDOW = 5;
+    static constexpr size_t MAX_WINDOW = 5;
 
 private:
     RecognitionItemPtr analyzeWindow(const std::vector<ShapePartsInfo>& window) const;

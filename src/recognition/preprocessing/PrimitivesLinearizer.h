@@ -21,7 +21,7 @@ public:
                                   int clusterNumber) override;
 
     // A stroke cut into this many primitives is a scribble: reported Unknown unanalyzed.
-    static const size_t MAX_PRIMITIVES = 26;
+    static constexpr size_t MAX_PRIMITIVES = 26;
 
 private:
     ShapePartsProcessorPtr m_processor;
