@@ -1,6 +1,16 @@
 // The registrations and exclusions every RootAnalyzer starts with.
 #include "recognition/analysis/RootAnalyzer.h"
 
+#include <memory>
+
+#include "recognition/analysis/linefamily/AngleAnalyzer.h"
+#include "recognition/analysis/linefamily/ArcAnalyzer.h"
+#include "recognition/analysis/linefamily/CardioidAnalyzer.h"
+#include "recognition/analysis/linefamily/EllipseAnalyzer.h"
+#include "recognition/analysis/linefamily/LineAnalyzer.h"
+#include "recognition/analysis/linefamily/MoonAnalyzer.h"
+#include "recognition/analysis/linefamily/TickAnalyzer.h"
+
 namespace Vek {
 namespace Recognition {
 
@@ -21,15 +31,17 @@ struct AnalyzerSlot {
 
 const AnalyzerSlot ANALYZER_SLOTS[] = {
     {Unknown, true, true, nullptr},      //  1 SShape::VertexAnalyzer
-    {Moon, true, false, nullptr},        //  2 SmartLines::MoonAnalyzer
+    {Moon, true, false, []() -> AnalyzerPtr { return std::make_shared<SmartLines::MoonAnalyzer>(); }},
     {OvalCallout, true, true, nullptr},  //  3 SmartLines::OvalCalloutAnalyzer(1)
-    {Heart, true, true, nullptr},        //  4 SmartLines::CardioidAnalyzer(1)
-    {Ellipse, true, true, nullptr},      //  5 SmartLines::EllipseAnalyzer(2.1, 1.18, 0.2, 1), also owned under Circle
-    {Arc, false, true, nullptr},         //  6 SmartLines::ArcAnalyzer
-    {Line, false, true, nullptr},        //  7 SmartLines::LineAnalyzer
-    {Angle, false, true, nullptr},       //  8 SmartLines::AngleAnalyzer
+    {Heart, true, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::CardioidAnalyzer>(true); }},
+    // Also owned under Circle.
+    {Ellipse, true, true,
+     []() -> AnalyzerPtr { return std::make_shared<SmartLines::EllipseAnalyzer>(2.1f, 1.18f, 0.2f, true); }},
+    {Arc, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::ArcAnalyzer>(); }},
+    {Line, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::LineAnalyzer>(); }},
+    {Angle, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::AngleAnalyzer>(); }},
     {RectCallout, false, true, nullptr}, //  9 SmartLines::RectCalloutAnalyzer
-    {Tick, false, true, nullptr},        // 10 SmartLines::TickAnalyzer
+    {Tick, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::TickAnalyzer>(); }},
 };
 
 } // namespace
