@@ -1,22 +1,3 @@
-# One static library per source folder: a module's sources are the .cpp files of
-# its folder (and subfolders), so adding a file needs no change here.
-function(ink_add_module name dir)
-  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
-  if(NOT _sources)
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    if(ARGN)
-      target_link_libraries(${name} INTERFACE ${ARGN})
-    endif()
-    return()
-  endif()
-  add_library(${name} STATIC ${_sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-  if(ARGN)
-    target_link_libraries(${name} PUBLIC ${ARGN})
-  endif()
-endfunction()
-
 # One test executable per test folder, registered as one ctest entry.
 function(ink_add_test_folder name dir)
   file(GLOB_RECURSE _sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")

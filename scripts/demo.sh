@@ -1,9 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the demo.
+# Installs what is missing, builds the tools, recognizes the sample page (printing its
+# figures and writing an SVG), then enrols and verifies a sample signature set.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/setup.sh"
-build="${INK_BUILD_DIR:-$root/build}"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target inkdemo >/dev/null
-"$build/tools/inkdemo" "$@"
+exec bash "$root/samples/demo.sh" "${INK_DEMO_BUILD_DIR:-$root/build-tools}"

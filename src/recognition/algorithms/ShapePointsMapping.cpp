@@ -1,5 +1,7 @@
 #include "recognition/algorithms/ShapePointsMapping.h"
 
+#include "recognition/analysis/relevance/RegionMask.h"
+
 namespace Vek {
 namespace RecognitionAlgorithms {
 
@@ -29,8 +31,8 @@ void ShapePointsMapping::setBit(int column, int row)
 
 void ShapePointsMapping::fill(const PointFVector& points)
 {
-    // Hook for the region mask of the relevance measures.
-    (void)points;
+    // The drawing rule is the relevance measures' own; the record only caches it.
+    Recognition::fillRegionMask(*this, points, boundsOf(points));
 }
 
 } // namespace RecognitionAlgorithms

@@ -26,8 +26,7 @@ struct ShapePointsMapping {
     void setBit(int column, int row);
     void clear();
 
-    // Draws the points into the mask. The drawing rule belongs to the relevance
-    // measures; until they supply it, this leaves the record empty.
+    // Draws the region of the points into the mask (see fillRegionMask).
     void fill(const PointFVector& points);
 };
 

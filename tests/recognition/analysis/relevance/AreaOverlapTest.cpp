@@ -165,8 +165,14 @@ TEST(AreaOverlap, DrawnFigureRecord)
     EXPECT_GT(areaOverlap(circle, Circle, boxCorners(PointF(100, 100), 50)), 0.9f);
     EXPECT_NEAR(areaOverlap(circle, Square, boxCorners(PointF(100, 100), 50)), PI / 4, 0.05);
 
+    // The figure's record caches its own mask on the first request.
+    const ShapePointsMapping& cached = circle.getRegionMask();
+    EXPECT_TRUE(cached.isFilled());
+    EXPECT_TRUE(regionMaskContains(cached, PointF(100, 100)));
+    EXPECT_FALSE(regionMaskContains(cached, PointF(55, 55)));
     ShapePointsMapping scratch;
     const ShapePointsMapping& mask = drawnRegionMask(circle, scratch);
+    EXPECT_EQ(&mask, &cached);
     EXPECT_TRUE(mask.isFilled());
     EXPECT_TRUE(regionMaskContains(mask, PointF(100, 100)));
     EXPECT_FALSE(regionMaskContains(mask, PointF(55, 55)));
