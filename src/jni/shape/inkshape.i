@@ -15,6 +15,7 @@
 #include "geometry/ShapeInfo.h"
 #include "geometry/ShapeType.h"
 #include "recognition/analysis/ShapeRecognizerV2.h"
+#include "smoothing/PolylineSmoother.h"
 %}
 
 %pragma(java) jniclasscode=%{
@@ -34,3 +35,4 @@
 
 %include "geometry_types.i"
 %include "recognition_types.i"
+%include "smoothing_types.i"

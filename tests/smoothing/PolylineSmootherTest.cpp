@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "smoothing/PolylineSmoother.h"
+#include "smoothing/SmoothingTestStrokes.h"
+
+using namespace Vek;
+using namespace Vek::Recognition;
+using namespace Vek::Testing;
+
+namespace {
+
+bool finitePoint(const PointF& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+void expectNear(const PointF& expected, const PointF& actual, float tolerance, const std::string& what)
+{
+    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
+    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
+}
+
+// What every result must satisfy: Line pieces with two points, curves with four, all
+// finite, relevance 1, the first piece starting at the stroke's first point, each
+// piece starting where the previous one ends and the last ending at the last point.
+void expectWellFormed(const ShapeInfoVector& pieces, const PointF& first, const PointF& last)
+{
+    ASSERT_FALSE(pieces.empty());
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const PointFVector p = pieces[k].getRecognizedPoints();
+        const ShapeType type = pieces[k].getShapeType();
+        ASSERT_TRUE(type == ShapeType::Line || type == ShapeType::Cubic_Bezier_curve) << k;
+        ASSERT_EQ(type == ShapeType::Line ? 2u : 4u, p.size()) << k;
+        EXPECT_EQ(1.0f, pieces[k].getRelevance()) << k;
+        for (const PointF& q : p)
+            EXPECT_TRUE(finitePoint(q)) << "piece " << k << ": " << q.x << ", " << q.y;
+        if (k > 0) {
+            EXPECT_TRUE(p.front() == pieces[k - 1].getRecognizedPoints().back()) << "gap before piece " << k;
+        }
+    }
+    EXPECT_TRUE(pieces.front().getRecognizedPoints().front() == first);
+    EXPECT_TRUE(pieces.back().getRecognizedPoints().back() == last);
+}
+
+// Sine of the angle between C2 − B and C1 − B at each joint of two curves, and
+// whether the two control points lie on opposite sides of B.
+struct Joint {
+    double sine;
+    bool opposite;
+};
+
+Joint jointAt(const ShapeInfo& before, const ShapeInfo& after)
+{
+    const PointFVector a = before.getRecognizedPoints();
+    const PointFVector b = after.getRecognizedPoints();
+    const PointF joint = a[3];
+    const double ux = double(a[2].x) - joint.x, uy = double(a[2].y) - joint.y;
+    const double vx = double(b[1].x) - joint.x, vy = double(b[1].y) - joint.y;
+    const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
+    return Joint{lengths > 0 ? (ux * vy - uy * vx) / lengths : 0.0, ux * vx + uy * vy < 0};
+}
+
+PointF bezierPoint(const PointFVector& c, double t)
+{
+    const double h = 1 - t;
+    const double w0 = h * h * h, w1 = 3 * t * h * h, w2 = 3 * t * t * h, w3 = t * t * t;
+    return PointF(float(w0 * c[0].x + w1 * c[1].x + w2 * c[2].x + w3 * c[3].x),
+                  float(w0 * c[0].y + w1 * c[1].y + w2 * c[2].y + w3 * c[3].y));
+}
+
+const PolylineSmoother smoother;
+
+} // namespace
+
+TEST(PolylineSmootherTest, StraightStrokeIsOneLineFromFirstToLastPoint)
+{
+    struct Case {
+        const char* name;
+        PointFVector points;
+    };
+    PointFVector wobbly = segmentPoints(PointF(0, 0), PointF(300, 0), 61);
+    for (size_t i = 1; i + 1 < wobbly.size(); ++i)
+        wobbly[i].y = (i % 2 ? 1.0f : -1.0f);
+    const Case cases[] = {
+        {"horizontal", segmentPoints(PointF(10, 20), PointF(210, 20), 41)},
+        {"diagonal", segmentPoints(PointF(-50, 400), PointF(150, 100), 57)},
+        {"two points", {PointF(3, 4), PointF(40, -7)}},
+        {"wobbling by 1 over 300", wobbly},
+    };
+    for (const Case& c : cases) {
+        const ShapeInfoVector pieces = smoother.smoothPolyline(c.points);
+        ASSERT_EQ(1u, pieces.size()) << c.name;
+        EXPECT_EQ(ShapeType::Line, pieces[0].getShapeType()) << c.name;
+        expectWellFormed(pieces, c.points.front(), c.points.back());
+    }
+}
+
+TEST(PolylineSmootherTest, CornersSplitTheStrokeIntoLinesMeetingAtThem)
+{
+    struct Case {
+        const char* name;
+        PointFVector vertices;
+    };
+    const Case cases[] = {
+        {"L", {PointF(0, 0), PointF(100, 0), PointF(100, 80)}},
+        {"V at 60 degrees", {PointF(0, 0), PointF(60, 104), PointF(120, 0)}},
+        {"Z", {PointF(0, 0), PointF(100, 0), PointF(0, 100), PointF(100, 100)}},
+    };
+    for (const Case& c : cases) {
+        const PointFVector points = polylinePoints(c.vertices, 40);
+        const ShapeInfoVector pieces = smoother.smoothPolyline(points);
+        ASSERT_EQ(c.vertices.size() - 1, pieces.size()) << c.name;
+        for (size_t k = 0; k < pieces.size(); ++k) {
+            EXPECT_EQ(ShapeType::Line, pieces[k].getShapeType()) << c.name << " " << k;
+            const PointFVector p = pieces[k].getRecognizedPoints();
+            expectNear(c.vertices[k], p[0], 1e-3f, c.name);
+            expectNear(c.vertices[k + 1], p[1], 1e-3f, c.name);
+        }
+        expectWellFormed(pieces, points.front(), points.back());
+    }
+}
+
+TEST(PolylineSmootherTest, SmoothCurvesBecomeBezierPiecesWithCommonTangents)
+{
+    struct Case {
+        const char* name;
+        PointFVector points;
+    };
+    PointFVector wave;
+    for (int i = 0; i <= 150; ++i)
+        wave.push_back(PointF(2.0f * i, float(20 * std::sin(i * kPi / 50))));
+    const Case cases[] = {
+        {"half circle", arcPoints(PointF(0, 0), 100, 0, kPi, 91)},
+        {"three quarters", arcPoints(PointF(300, 300), 80, 0.3, 0.3 + 1.5 * kPi, 120)},
+        {"sine wave", wave},
+        {"closed circle", arcPoints(PointF(0, 0), 50, 0, 2 * kPi, 73)},
+    };
+    for (const Case& c : cases) {
+        const ShapeInfoVector pieces = smoother.smoothPolyline(c.points);
+        expectWellFormed(pieces, c.points.front(), c.points.back());
+        for (size_t k = 0; k < pieces.size(); ++k)
+            EXPECT_EQ(ShapeType::Cubic_Bezier_curve, pieces[k].getShapeType()) << c.name << " " << k;
+        for (size_t k = 1; k < pieces.size(); ++k) {
+            const Joint j = jointAt(pieces[k - 1], pieces[k]);
+            EXPECT_NEAR(0.0, j.sine, 1e-5) << c.name << " joint " << k;
+            EXPECT_TRUE(j.opposite) << c.name << " joint " << k;
+        }
+    }
+}
+
+TEST(PolylineSmootherTest, CurvesFollowTheDrawnArc)
+{
+    const double radius = 100;
+    const ShapeInfoVector pieces = smoother.smoothPolyline(arcPoints(PointF(0, 0), radius, 0, kPi, 91));
+    ASSERT_GE(pieces.size(), 1u);
+    for (const ShapeInfo& piece : pieces) {
+        const PointFVector c = piece.getRecognizedPoints();
+        for (int i = 0; i <= 10; ++i) {
+            const PointF p = bezierPoint(c, i / 10.0);
+            EXPECT_NEAR(radius, std::hypot(p.x, p.y), 0.02 * radius);
+        }
+    }
+}
+
+TEST(PolylineSmootherTest, SharpJointBetweenCurvesKeepsBothTangents)
+{
+    // A half circle arriving at (100, 0) heading up, then a quarter circle leaving it
+    // heading right: a right-angled corner between two curves.
+    PointFVector points = arcPoints(PointF(50, 0), 50, kPi, 2 * kPi, 61);
+    const PointFVector second = arcPoints(PointF(100, 50), 50, -kPi / 2, 0, 61);
+    points.insert(points.end(), second.begin() + 1, second.end());
+    const ShapeInfoVector pieces = smoother.smoothPolyline(points);
+    expectWellFormed(pieces, points.front(), points.back());
+    size_t corners = 0;
+    for (size_t k = 1; k < pieces.size(); ++k) {
+        const Joint j = jointAt(pieces[k - 1], pieces[k]);
+        if (!pieces[k].getRecognizedPoints().front().compare(PointF(100, 0))) {
+            EXPECT_NEAR(0.0, j.sine, 1e-5) << "smooth joint " << k;
+            continue;
+        }
+        ++corners;
+        ASSERT_EQ(ShapeType::Cubic_Bezier_curve, pieces[k - 1].getShapeType());
+        ASSERT_EQ(ShapeType::Cubic_Bezier_curve, pieces[k].getShapeType());
+        EXPECT_GT(std::fabs(j.sine), 0.9);
+    }
+    EXPECT_EQ(1u, corners);
+}
+
+TEST(PolylineSmootherTest, RepeatedPointsChangeNothing)
+{
+    const PointFVector plain = polylinePoints({PointF(0, 0), PointF(100, 0), PointF(100, 80)}, 20);
+    PointFVector repeated;
+    for (const PointF& p : plain) {
+        repeated.push_back(p);
+        repeated.push_back(p);
+        if (p.compare(PointF(100, 0)))
+            repeated.insert(repeated.end(), 5, p);
+    }
+    const ShapeInfoVector a = smoother.smoothPolyline(plain);
+    const ShapeInfoVector b = smoother.smoothPolyline(repeated);
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k].getShapeType(), b[k].getShapeType());
+        EXPECT_TRUE(a[k].getRecognizedPoints() == b[k].getRecognizedPoints()) << k;
+    }
+}
+
+TEST(PolylineSmootherTest, TooFewDistinctPointsGiveNothing)
+{
+    const PointFVector cases[] = {
+        {},
+        {PointF(5, 5)},
+        PointFVector(30, PointF(7, -3)),
+        // Differences below the float tolerance count as the same point.
+        {PointF(1, 1), PointF(1 + 1e-7f, 1), PointF(1, 1 - 1e-7f)},
+    };
+    for (const PointFVector& points : cases)
+        EXPECT_TRUE(smoother.smoothPolyline(points).empty()) << points.size();
+}
+
+TEST(PolylineSmootherTest, NonFinitePointsAreRefused)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const PointF bad[] = {PointF(nan, 0), PointF(0, nan), PointF(inf, 0), PointF(0, -inf), PointF(nan, inf)};
+    for (const PointF& p : bad) {
+        for (size_t at : {size_t(0), size_t(10), size_t(40)}) {
+            PointFVector points = arcPoints(PointF(0, 0), 100, 0, kPi, 41);
+            points[at] = p;
+            EXPECT_TRUE(smoother.smoothPolyline(points).empty()) << at;
+        }
+    }
+}
+
+TEST(PolylineSmootherTest, ExtremeCoordinatesGiveFiniteGeometry)
+{
+    struct Case {
+        const char* name;
+        PointFVector points;
+    };
+    PointFVector jagged;
+    for (int i = 0; i < 40; ++i)
+        jagged.push_back(PointF(i % 2 ? FLT_MAX : -FLT_MAX, i % 3 ? FLT_MAX : -FLT_MAX));
+    const Case cases[] = {
+        {"huge arc", arcPoints(PointF(0, 0), 1.5e38, 0, 1.5 * kPi, 60)},
+        {"huge L", polylinePoints({PointF(-FLT_MAX, -FLT_MAX), PointF(FLT_MAX, -FLT_MAX), PointF(FLT_MAX, FLT_MAX)}, 20)},
+        {"huge jagged", jagged},
+        {"huge two points", {PointF(-FLT_MAX, FLT_MAX), PointF(FLT_MAX, -FLT_MAX)}},
+        {"huge three points", {PointF(-FLT_MAX, 0), PointF(0, FLT_MAX), PointF(FLT_MAX, 0)}},
+        {"arc far from the origin", arcPoints(PointF(1e7f, -1e7f), 5, 0, kPi, 30)},
+        {"tiny arc", arcPoints(PointF(0, 0), 1e-3, 0, kPi, 30)},
+        {"out and back", {PointF(0, 0), PointF(100, 0), PointF(0, 0), PointF(100, 0), PointF(0, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        expectWellFormed(smoother.smoothPolyline(c.points), c.points.front(), c.points.back());
+    }
+    // The stroke's size overflows a float here; the corner must still be found.
+    const ShapeInfoVector l = smoother.smoothPolyline(cases[1].points);
+    ASSERT_EQ(2u, l.size());
+    EXPECT_EQ(ShapeType::Line, l[0].getShapeType());
+    EXPECT_EQ(ShapeType::Line, l[1].getShapeType());
+    EXPECT_TRUE(l[0].getRecognizedPoints()[1] == PointF(FLT_MAX, -FLT_MAX));
+}
+
+TEST(PolylineSmootherTest, LinearizeGivesTheChordsOfTheStraightPieces)
+{
+    const PointFVector straight = segmentPoints(PointF(0, 0), PointF(200, 50), 50);
+    const LinesFVector one = smoother.linearize(straight, 0.57595867f, 10.0f, 0.25f);
+    ASSERT_EQ(1u, one.size());
+    expectNear(straight.front(), one[0].getStartPoint(), 1e-3f, "start");
+    expectNear(straight.back(), one[0].getEndPoint(), 1e-3f, "end");
+
+    const PointFVector l = polylinePoints({PointF(0, 0), PointF(100, 0), PointF(100, 80)}, 40);
+    const LinesFVector two = smoother.linearize(l, 0.57595867f, 10.0f, 0.25f);
+    ASSERT_EQ(2u, two.size());
+    expectNear(PointF(0, 0), two[0].getStartPoint(), 1e-3f, "L start");
+    expectNear(PointF(100, 0), two[0].getEndPoint(), 1e-3f, "L corner");
+    expectNear(PointF(100, 0), two[1].getStartPoint(), 1e-3f, "L corner");
+    expectNear(PointF(100, 80), two[1].getEndPoint(), 1e-3f, "L end");
+}
+
+TEST(PolylineSmootherTest, LinearizeSurvivesBadInput)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_TRUE(smoother.linearize({}, 0.5f, 10, 0.25f).empty());
+    EXPECT_TRUE(smoother.linearize({PointF(3, 3)}, 0.5f, 10, 0.25f).empty());
+    PointFVector withNaN = arcPoints(PointF(0, 0), 100, 0, kPi, 41);
+    withNaN[7].x = nan;
+    EXPECT_TRUE(smoother.linearize(withNaN, 0.5f, 10, 0.25f).empty());
+
+    struct Settings {
+        float angle, minLength, tolerance;
+    };
+    const Settings settings[] = {
+        {nan, 10, 0.25f}, {0.5f, nan, 0.25f}, {0.5f, 10, nan}, {-1, -10, -0.25f},
+        {inf, inf, inf}, {0, 0, 0}, {FLT_MAX, FLT_MAX, FLT_MAX}, {7, 1e-30f, 100},
+    };
+    const PointFVector strokes[] = {
+        polylinePoints({PointF(0, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 0)}, 25),
+        arcPoints(PointF(0, 0), 1.5e38, 0, 1.5 * kPi, 60),
+        PointFVector(20, PointF(1, 1)),
+        {PointF(-FLT_MAX, -FLT_MAX), PointF(FLT_MAX, FLT_MAX)},
+    };
+    for (const PointFVector& stroke : strokes) {
+        for (const Settings& s : settings) {
+            const LinesFVector lines = smoother.linearize(stroke, s.angle, s.minLength, s.tolerance);
+            EXPECT_LE(lines.size(), stroke.size());
+        }
+    }
+}
