@@ -1,5 +1,6 @@
 #include "smoothing/SmoothingPiece.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 
@@ -69,8 +70,10 @@ Direction unit(double x, double y)
 PointF project(const PointF& p, const PointF& origin, const Direction& t)
 {
     const double along = (double(p.x) - origin.x) * t.x + (double(p.y) - origin.y) * t.y;
-    const PointF q(float(origin.x + along * t.x), float(origin.y + along * t.y));
-    return isFinite(q) ? q : p;
+    const double x = origin.x + along * t.x, y = origin.y + along * t.y;
+    if (!(std::fabs(x) <= FLT_MAX) || !(std::fabs(y) <= FLT_MAX))
+        return p;
+    return PointF(float(x), float(y));
 }
 
 } // namespace
