@@ -10,6 +10,7 @@
 #include "recognition/analysis/linefamily/LineAnalyzer.h"
 #include "recognition/analysis/linefamily/MoonAnalyzer.h"
 #include "recognition/analysis/linefamily/TickAnalyzer.h"
+#include "recognition/analysis/sshape/VertexAnalyzer.h"
 
 namespace Vek {
 namespace Recognition {
@@ -20,7 +21,7 @@ typedef AnalyzerPtr (*AnalyzerMaker)();
 
 // One slot per analyzer, in the order they are asked. An analyzer is added by
 // giving its slot a maker, e.g.
-//   []() -> AnalyzerPtr { return std::make_shared<SShape::VertexAnalyzer>(); }
+//   []() -> AnalyzerPtr { return std::make_shared<SmartLines::OvalCalloutAnalyzer>(1); }
 // A slot without a maker registers nothing.
 struct AnalyzerSlot {
     ShapeType key;
@@ -30,7 +31,7 @@ struct AnalyzerSlot {
 };
 
 const AnalyzerSlot ANALYZER_SLOTS[] = {
-    {Unknown, true, true, nullptr},      //  1 SShape::VertexAnalyzer
+    {Unknown, true, true, []() -> AnalyzerPtr { return std::make_shared<SShape::VertexAnalyzer>(); }},
     {Moon, true, false, []() -> AnalyzerPtr { return std::make_shared<SmartLines::MoonAnalyzer>(); }},
     {OvalCallout, true, true, nullptr},  //  3 SmartLines::OvalCalloutAnalyzer(1)
     {Heart, true, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::CardioidAnalyzer>(true); }},

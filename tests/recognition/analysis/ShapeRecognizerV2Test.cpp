@@ -54,6 +54,19 @@ ShapePipelineOptions answering(const std::vector<std::pair<ShapeType, float>>& a
     return options;
 }
 
+// The product's pipeline with empty root analyzers: every figure comes back Unknown.
+ShapePipelineOptions withoutAnalyzers()
+{
+    ShapePipelineOptions options;
+    options.analyzers.makeRootAnalyzer = [](const RecognitionContext& c) {
+        return std::make_shared<RootAnalyzer>(c, false);
+    };
+    options.analyzers.makeCompositeAnalyzer = [](const RecognitionContext& c) {
+        return std::make_shared<RootCompositeAnalyzer>(c, false);
+    };
+    return options;
+}
+
 void expectUnknownWithPoints(const RecognitionResult& r, const PointFVector& points, size_t stroke)
 {
     ASSERT_EQ(r.getShapeInfos().size(), 1u);
@@ -96,7 +109,7 @@ TEST(ShapeRecognizerV2, EmptyInputAndTapsGiveNoResult)
 TEST(ShapeRecognizerV2, WithoutAnalyzersEveryFigureComesBackUnknownWithItsPoints)
 {
     const VectorPointFVectors strokes = {rectangleStroke(0, 0, 200, 120), rectangleStroke(1000, 1000, 80, 80)};
-    const RecognitionResultVector results = ShapeRecognizerV2().recognize(strokes, RecognitionContext(160));
+    const RecognitionResultVector results = runShapePipeline(strokes, RecognitionContext(160), withoutAnalyzers());
     ASSERT_EQ(results.size(), 2u);
     for (const RecognitionResult& r : results) {
         ASSERT_EQ(r.getIndexesOfGestures().size(), 1u);
@@ -168,8 +181,11 @@ TEST(ShapeRecognizerV2, AClosingLoopOvershootIsTrimmedBeforeRecognition)
     // Starts left of the corner and ends below it: the loop through (0, 0) is 93 % of the stroke.
     const PointFVector stroke =
         sampledPolyline({PointF(-20, 0), PointF(200, 0), PointF(200, 120), PointF(0, 120), PointF(0, -30)});
-    const RecognitionResultVector results = ShapeRecognizerV2().recognize({stroke}, RecognitionContext(160));
+    // Only lines wanted: the closed figure then comes back Unknown with the points it was given.
+    const RecognitionContext linesOnly(160, ShapeTypeVector{Line});
+    const RecognitionResultVector results = ShapeRecognizerV2().recognize({stroke}, linesOnly);
     ASSERT_EQ(results.size(), 1u);
+    ASSERT_EQ(results[0].getShapeInfos()[0].getShapeType(), Unknown);
     const PointFVector seen = results[0].getShapeInfos()[0].getRecognizedPoints();
     ASSERT_FALSE(seen.empty());
     EXPECT_LT(seen.size(), stroke.size());
