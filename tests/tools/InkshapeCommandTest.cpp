@@ -6,7 +6,6 @@
 #include <pugixml.hpp>
 
 #include "shape/InkshapeCommand.h"
-#include "shape/RecognizeInk.h"
 #include "tools/CommandRun.h"
 #include "tools/TempFiles.h"
 
@@ -27,23 +26,7 @@ std::string sample(const std::string& name)
 
 } // namespace
 
-class InkshapeRecognize : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (!recognitionAvailable())
-            GTEST_SKIP() << "this build has no shape recognizer";
-    }
-};
-
-TEST(InkshapeWithoutRecognizer, SaysSoWithStatus2)
-{
-    if (recognitionAvailable())
-        GTEST_SKIP() << "this build has the shape recognizer";
-    const CommandRun r = inkshape({"recognize", sample("page.json")});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("not available in this build"), std::string::npos) << r.err;
-}
+class InkshapeRecognize : public ::testing::Test {};
 
 TEST_F(InkshapeRecognize, PrintsEveryFigureOfThePage)
 {
@@ -97,12 +80,6 @@ TEST_F(InkshapeRecognize, OnlyEnabledTypesAreReported)
     ASSERT_EQ(r.status, 0) << r.err;
     const nlohmann::json doc = nlohmann::json::parse(r.out);
     ASSERT_EQ(doc["figures"].size(), 1u);
-    // While the library's analyzers are being completed it may not find lines at all.
-    // TODO(lead): drop this skip once the line analyzers are registered.
-    const std::string straight = writeScratch("straight.json", R"({"strokes": [[[0, 0], [50, 25], [100, 50], [150, 75], [200, 100]]]})");
-    const CommandRun probe = inkshape({"recognize", "--json", "--enable", "Line", straight});
-    if (probe.out.find("\"type\":\"Line\"") == std::string::npos)
-        GTEST_SKIP() << "the recognizer finds no line even in a straight stroke yet";
     EXPECT_EQ(doc["figures"][0]["candidates"][0]["type"], "Line");
     for (const auto& c : doc["figures"][0]["candidates"])
         EXPECT_TRUE(c["type"] == "Line" || c["type"] == "Unknown");
@@ -180,8 +157,6 @@ TEST(InkshapeBadInput, NamesFileAndPosition)
         {{"recognize", "--svg", "/nonexistent/out.svg", sample("shapes/line.json")}, "/nonexistent/out.svg: cannot write"},
     };
     for (const auto& c : cases) {
-        if (!recognitionAvailable() && c.args[1] == "--svg")
-            continue;  // stops before writing when there is no recognizer
         const CommandRun r = inkshape(c.args);
         EXPECT_EQ(r.status, 2) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;

@@ -29,8 +29,6 @@ const char* const USAGE =
     "the acceptable types (\"Circle|Ellipse\"). --ppi overrides the files' density (default\n"
     "160); --enable limits the types recognized; --mode sets the recognition mode.\n";
 
-const char* const UNAVAILABLE = "shape recognition is not available in this build (no ShapeRecognizerV2 yet)";
-
 struct Request {
     ContextOptions context;
     bool json = false;
@@ -95,10 +93,6 @@ int recognize(CommandLine& line, std::ostream& out, std::ostream& err)
 {
     const Request r = parse(line, true);
     const InkDrawingVector drawings = readAll(r.files);
-    if (!recognitionAvailable()) {
-        err << "inkshape: " << UNAVAILABLE << "\n";
-        return EXIT_BAD_INPUT;
-    }
     for (size_t i = 0; i < drawings.size(); ++i) {
         const InkDrawing& d = drawings[i];
         const float density = r.context.densityFor(d);
@@ -118,14 +112,10 @@ int recognize(CommandLine& line, std::ostream& out, std::ostream& err)
     return EXIT_OK;
 }
 
-int evaluate(CommandLine& line, std::ostream& out, std::ostream& err)
+int evaluate(CommandLine& line, std::ostream& out, std::ostream&)
 {
     const Request r = parse(line, false);
     const InkDrawingVector drawings = readAll(r.files);
-    if (!recognitionAvailable()) {
-        err << "inkshape: " << UNAVAILABLE << "\n";
-        return EXIT_BAD_INPUT;
-    }
     ShapeEvaluation evaluation;
     size_t unlabelled = 0;
     for (const InkDrawing& d : drawings) {

@@ -8,10 +8,7 @@
 namespace Vek {
 namespace Tools {
 
-// Whether this build carries the shape recognizer.
-bool recognitionAvailable();
-
-// Shape recognition of one drawing; empty when recognitionAvailable() is false.
+// Shape recognition of one drawing.
 Recognition::RecognitionResultVector recognizeInk(const VectorPointFVectors& strokes,
                                                   const Recognition::RecognitionContext& context);
 

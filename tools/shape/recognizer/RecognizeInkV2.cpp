@@ -1,15 +1,9 @@
-// Built when the library has its shape recognizer.
 #include "shape/RecognizeInk.h"
 
 #include "recognition/analysis/ShapeRecognizerV2.h"
 
 namespace Vek {
 namespace Tools {
-
-bool recognitionAvailable()
-{
-    return true;
-}
 
 Recognition::RecognitionResultVector recognizeInk(const VectorPointFVectors& strokes,
                                                   const Recognition::RecognitionContext& context)
