@@ -37,6 +37,14 @@ PointF footOnLine(const PointF& p, const PointF& a, const PointF& b)
     return a + d * ((p - a).dot(d) / len2);
 }
 
+float cosBetween(const PointF& u, const PointF& v)
+{
+    const float product = std::sqrt(u.dot(u)) * std::sqrt(v.dot(v));
+    if (!(product > 0))
+        return 0;
+    return u.dot(v) / product;
+}
+
 float clampCos(float c)
 {
     if (std::isnan(c))

@@ -16,6 +16,8 @@ PointF normalToward(const PointF& u, const PointF& side);
 PointF rotateBy(const PointF& v, float angle);
 // The foot of p on the infinite line through a and b (a when a = b).
 PointF footOnLine(const PointF& p, const PointF& a, const PointF& b);
+// Cosine of the angle between u and v; 0 when either is zero.
+float cosBetween(const PointF& u, const PointF& v);
 // A cosine clamped into [−1, 1] so that acos stays defined.
 float clampCos(float c);
 

@@ -21,14 +21,6 @@ const float DIAMOND_AXIS_ANGLE = 0.43633232f;
 const float DIAMOND_ANGLE_SUM = 0.6108652f;
 const float DIAMOND_PARALLEL_COS = 0.8910065f;
 
-float cosBetween(const PointF& u, const PointF& v)
-{
-    const float product = std::sqrt(u.dot(u)) * std::sqrt(v.dot(v));
-    if (!(product > 0))
-        return 0;
-    return u.dot(v) / product;
-}
-
 bool sameTurnEverywhere(const SShapeContext& c)
 {
     int sign = 0;

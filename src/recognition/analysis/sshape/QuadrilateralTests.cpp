@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/Line.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 
 namespace Vek {
 namespace Recognition {
@@ -30,12 +31,7 @@ bool besideLine(const LineF& side, const LineF& base)
 
 float directionCos(const LineF& a, const LineF& b)
 {
-    const PointF u = a.getEndPoint() - a.getStartPoint();
-    const PointF v = b.getEndPoint() - b.getStartPoint();
-    const float product = std::sqrt(u.dot(u)) * std::sqrt(v.dot(v));
-    if (!(product > 0))
-        return 0;
-    return u.dot(v) / product;
+    return cosBetween(a.getEndPoint() - a.getStartPoint(), b.getEndPoint() - b.getStartPoint());
 }
 
 int sideOf(const PointF& a, const PointF& b, const PointF& p)

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "recognition/algorithms/Convexity.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 
 namespace Vek {
 namespace Recognition {
@@ -12,14 +13,6 @@ namespace SShape {
 namespace {
 
 const float CONVEXITY_TOLERANCE = 0.017453292f;
-
-PointF unit(const PointF& v)
-{
-    const float length = std::sqrt(v.dot(v));
-    if (!(length > 0))
-        return PointF();
-    return v / length;
-}
 
 } // namespace
 
@@ -117,12 +110,9 @@ void SShapeContext::buildCaches() const
         const PointF& next = vertices[(i + 1) % n];
         sideLengths[i] = v.distanceTo(next);
 
-        const PointF a = prev - v;
-        const PointF b = next - v;
-        const float la = std::sqrt(a.dot(a));
-        const float lb = std::sqrt(b.dot(b));
-        if (la > 0 && lb > 0)
-            angleCosines[i] = a.dot(b) / (la * lb);
+        // A neighbour on the vertex leaves the cosine at 1.
+        if ((prev - v).dot(prev - v) > 0 && (next - v).dot(next - v) > 0)
+            angleCosines[i] = cosBetween(prev - v, next - v);
 
         const PointF& p = forward ? prev : next;
         const PointF& q = forward ? next : prev;
@@ -181,7 +171,7 @@ float SShapeContext::turnSine(int i) const
     const PointF out = vertex(i + 1) - v;
     if (!(in.dot(in) > 0) || !(out.dot(out) > 0))
         return nan;
-    return unit(in).cross(unit(out));
+    return unitVector(in).cross(unitVector(out));
 }
 
 bool SShapeContext::isConvex() const
