@@ -6,6 +6,7 @@
 #include "geometry/Rect.h"
 #include "recognition/algorithms/PolylineSimplification.h"
 #include "recognition/algorithms/Simplification.h"
+#include "recognition/properties/FinitePoints.h"
 #include "smoothing/SmoothingBreakpoints.h"
 #include "smoothing/SmoothingPiece.h"
 
@@ -23,12 +24,6 @@ const double CORNER_ANGLE = 0.5235988;
 const double LINE_TOLERANCE = 0.05;
 // Ends closer than this fraction of the stroke's size make a closed stroke.
 const double CLOSED_RATIO = 0.2;
-
-bool allFinite(const PointFVector& points)
-{
-    return std::all_of(points.begin(), points.end(),
-                       [](const PointF& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
-}
 
 // In double: the sides of a stroke spanning most of the float range overflow a float.
 double largerSide(const PointFVector& points)
@@ -52,7 +47,7 @@ PolylineSmoother::~PolylineSmoother() = default;
 ShapeInfoVector PolylineSmoother::smoothPolyline(const PointFVector& input) const
 {
     ShapeInfoVector result;
-    if (!allFinite(input))
+    if (!allPointsFinite(input))
         return result;
     const PointFVector points = RecognitionAlgorithms::removeConsecutiveDuplicates(input);
     if (points.size() < 2)
@@ -83,7 +78,7 @@ LinesFVector PolylineSmoother::linearize(const PointFVector& points, float angle
                                          float tolerance) const
 {
     LinesFVector result;
-    if (points.size() < 2 || !allFinite(points))
+    if (points.size() < 2 || !allPointsFinite(points))
         return result;
     const PointF& first = points.front();
     const PointF& last = points.back();

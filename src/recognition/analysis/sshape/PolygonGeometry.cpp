@@ -7,6 +7,20 @@ namespace Vek {
 namespace Recognition {
 namespace SShape {
 
+PointF meanPoint(const PointFVector& points)
+{
+    if (points.empty())
+        return PointF();
+    double x = 0;
+    double y = 0;
+    for (const PointF& p : points) {
+        x += p.x;
+        y += p.y;
+    }
+    const double n = static_cast<double>(points.size());
+    return PointF(static_cast<float>(x / n), static_cast<float>(y / n));
+}
+
 PointF unitVector(const PointF& v)
 {
     const float length = std::sqrt(v.dot(v));

@@ -7,6 +7,8 @@ namespace Vek {
 namespace Recognition {
 namespace SShape {
 
+// The mean of the points (summed in double); (0, 0) for none.
+PointF meanPoint(const PointFVector& points);
 // v scaled to length 1; (0, 0) for a zero or non-finite length.
 PointF unitVector(const PointF& v);
 // The unit normal of the unit vector u that points to the side of `side` (the left

@@ -184,17 +184,7 @@ bool SShapeContext::isConvex() const
 
 PointF SShapeContext::centroid(bool ofPoints) const
 {
-    const PointFVector& source = ofPoints ? getPoints() : vertices;
-    if (source.empty())
-        return PointF();
-    double x = 0;
-    double y = 0;
-    for (const PointF& p : source) {
-        x += p.x;
-        y += p.y;
-    }
-    const double n = static_cast<double>(source.size());
-    return PointF(static_cast<float>(x / n), static_cast<float>(y / n));
+    return meanPoint(ofPoints ? getPoints() : vertices);
 }
 
 float SShapeContext::mark(int i) const

@@ -4,33 +4,14 @@
 
 #include "recognition/analysis/relevance/AreaOverlap.h"
 #include "recognition/analysis/relevance/Relevance.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
+#include "recognition/properties/FinitePoints.h"
 
 namespace Vek {
 namespace Recognition {
 namespace SShape {
 
 namespace {
-
-bool allFinite(const PointFVector& points)
-{
-    for (const PointF& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return false;
-    }
-    return true;
-}
-
-PointF meanOf(const PointFVector& points)
-{
-    double x = 0;
-    double y = 0;
-    for (const PointF& p : points) {
-        x += p.x;
-        y += p.y;
-    }
-    const double n = static_cast<double>(points.size());
-    return PointF(static_cast<float>(x / n), static_cast<float>(y / n));
-}
 
 PointF rotated(const PointF& v, double sine, double cosine)
 {
@@ -50,7 +31,7 @@ ShapeInfo scoreCandidate(const SingleVertexAnalyzer& analyzer, const SShapeConte
 {
     const PointFVector& corners = context.getVertices();
     // A corner lost to overflow or a degenerate adjustment cannot be drawn or graded.
-    if (corners.empty() || !allFinite(corners))
+    if (corners.empty() || !allPointsFinite(corners))
         return ShapeInfo();
     float raw = 1.0f;
     if (context.getFigure())
@@ -74,8 +55,8 @@ void alignToVertices(PointFVector& corners, const PointFVector& drawn)
 {
     if (corners.size() != drawn.size() || corners.empty())
         return;
-    const PointF cN = meanOf(corners);
-    const PointF cD = meanOf(drawn);
+    const PointF cN = meanPoint(corners);
+    const PointF cD = meanPoint(drawn);
     double s = 0;
     double c = 0;
     for (size_t i = 0; i < corners.size(); ++i) {
