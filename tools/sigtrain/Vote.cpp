@@ -69,7 +69,7 @@ float equalWeight(size_t entries)
 {
     const float n = static_cast<float>(entries);
     // Four decimals, rounded towards the inside of the sum limits.
-    const float w = std::floor(std::min(MAX_WEIGHT, MAX_WEIGHT_SUM / n) * 1e4f) / 1e4f;
+    const float w = std::floor(std::min(MAX_WEIGHT, MAX_WEIGHT_SUM / n * 0.9999f) * 1e4f) / 1e4f;
     return std::max(w, std::max(MIN_WEIGHT, std::ceil(MIN_WEIGHT_SUM / n * 1e4f) / 1e4f));
 }
 
