@@ -21,7 +21,7 @@ namespace {
 const char* const USAGE =
     "usage:\n"
     "  sigtrain train --corpus PATH --out FILE [--writers 1-20] [--seed N] [--corpus-name TEXT]\n"
-    "                 [--method boost|vote|graded]\n"
+    "                 [--method boost|vote|graded|few]\n"
     "  sigtrain methods --corpus PATH [--writers 1-20] [--test-writers 21-30] [--seed N] [--trials N]\n"
     "  sigtrain evaluate --corpus PATH [--writers 21-30] [--seed N] [--trials N]\n"
     "                    [--tilt both|recorded|zeroed] [--pressure-scale S] [--recovery on|off]\n"
@@ -36,7 +36,7 @@ const char* const USAGE =
 
 struct Options {
     std::string command, corpus, out, writers, testWriters = "21-30", corpusName = "SVC2004 Task 2";
-    TableMethod method = TableMethod::Graded;
+    TableMethod method = TableMethod::Boost;
     std::uint32_t seed = 2004;
     size_t trials = 10;
     float pressureScale = 1.0f;
@@ -88,7 +88,7 @@ Options parse(const std::vector<std::string>& args)
             o.testWriters = value;
         else if (name == "--method" && o.command == "train") {
             if (!parseTableMethod(value, o.method))
-                throw std::invalid_argument("--method: expected boost, vote or graded, found \"" + value + "\"");
+                throw std::invalid_argument("--method: expected boost, vote, graded or few, found \"" + value + "\"");
         } else if (name == "--trials" && measures)
             o.trials = static_cast<size_t>(number(name, value, 1, 1000));
         else if (name == "--tilt" && o.command == "evaluate") {
@@ -129,6 +129,9 @@ std::string methodText(TableMethod method)
         return "Each table is an equal-weight vote of the features that separate best on its probes, "
                "three threshold tests each at quantiles of the genuine values around one chosen on those "
                "probes.";
+    case TableMethod::Few:
+        return "Each table is an equal-weight vote of the six features that separate best on its probes, "
+               "each tested at many quantiles of the genuine values around one chosen on those probes.";
     case TableMethod::Boost:
         break;
     }
@@ -239,7 +242,7 @@ int methodsCommand(const Options& o, const Corpus& corpus, std::ostream& out)
         out << std::flush;
     };
     report("built-in", Signature::BuiltInClassifierTables::instance());
-    for (TableMethod method : {TableMethod::Boost, TableMethod::Vote, TableMethod::Graded}) {
+    for (TableMethod method : ALL_TABLE_METHODS) {
         trainingOptions.method = method;
         const LearntTables tables(trainTables(probes, trainingOptions, log));
         report(tableMethodName(method), tables);

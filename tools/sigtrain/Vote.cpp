@@ -14,10 +14,13 @@ const size_t FEATURES = LAST_USABLE_FEATURE + 1;
 const double FIRST_QUANTILE = 0.5;
 const double LAST_QUANTILE = 0.95;
 const double QUANTILE_STEP = 0.05;
-// Distance between the quantiles of one graded feature.
-const double LEVEL_SPREAD = 0.15;
+// Distance between the lowest and the highest quantile of one graded feature.
+const double LEVEL_WIDTH = 0.3;
 const double HIGHEST_QUANTILE = 0.99;
 const size_t GRADED_LEVELS = 3;
+// Few features, every one tested at many quantiles: close to an equal-weight sum of the
+// best distances.
+const size_t FEW_FEATURES = 6;
 
 struct Sample {
     float value;
@@ -88,7 +91,7 @@ double weightedErrors(const Signature::ClassifierTable& table, const std::vector
 
 bool parseTableMethod(const std::string& name, TableMethod& method)
 {
-    for (TableMethod m : {TableMethod::Boost, TableMethod::Vote, TableMethod::Graded})
+    for (TableMethod m : ALL_TABLE_METHODS)
         if (name == tableMethodName(m)) {
             method = m;
             return true;
@@ -103,6 +106,8 @@ const char* tableMethodName(TableMethod method)
         return "vote";
     case TableMethod::Graded:
         return "graded";
+    case TableMethod::Few:
+        return "few";
     case TableMethod::Boost:
         break;
     }
@@ -158,7 +163,8 @@ Signature::ClassifierTable voteTable(const std::vector<const LabelledProbe*>& pr
             const UInt32 feature = static_cast<UInt32>(ranked[k]);
             const size_t tests = k < graded ? levels : 1;
             for (size_t l = 0; l < tests; ++l) {
-                const double offset = (static_cast<double>(l) - 0.5 * static_cast<double>(tests - 1)) * LEVEL_SPREAD;
+                const double offset =
+                    tests > 1 ? (static_cast<double>(l) / static_cast<double>(tests - 1) - 0.5) * LEVEL_WIDTH : 0.0;
                 const double share = std::min(std::max(q + offset, 0.0), HIGHEST_QUANTILE);
                 table.push_back({feature, quantileThreshold(sorted[k], share, feature), weight});
             }
@@ -180,6 +186,8 @@ Signature::ClassifierTable learnTable(TableMethod method, const std::vector<cons
         return voteTable(probes, entries, 1);
     case TableMethod::Graded:
         return voteTable(probes, entries, GRADED_LEVELS);
+    case TableMethod::Few:
+        return voteTable(probes, entries, std::max<size_t>(1, entries / FEW_FEATURES));
     case TableMethod::Boost:
         break;
     }

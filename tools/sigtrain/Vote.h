@@ -14,9 +14,11 @@ enum class TableMethod {
     Boost,   // discrete AdaBoost over threshold tests (boostTable)
     Vote,    // equal-weight vote of the best-separating features, one test each
     Graded,  // equal-weight vote of fewer features, each tested at three quantiles
+    Few,     // equal-weight vote of six features, each tested at many quantiles
 };
+const TableMethod ALL_TABLE_METHODS[] = {TableMethod::Boost, TableMethod::Vote, TableMethod::Graded, TableMethod::Few};
 
-// "boost", "vote", "graded"; false for any other name.
+// "boost", "vote", "graded", "few"; false for any other name.
 bool parseTableMethod(const std::string& name, TableMethod& method);
 const char* tableMethodName(TableMethod method);
 

@@ -101,7 +101,7 @@ TEST(Vote, LargeTablesStayWithinTheWeightSum)
 
 TEST(Vote, MethodNames)
 {
-    for (TableMethod m : {TableMethod::Boost, TableMethod::Vote, TableMethod::Graded}) {
+    for (TableMethod m : ALL_TABLE_METHODS) {
         TableMethod parsed = TableMethod::Boost;
         EXPECT_TRUE(parseTableMethod(tableMethodName(m), parsed));
         EXPECT_EQ(parsed, m);
