@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "Boosting.h"
+#include "ProbePointers.h"
 #include "Commands.h"
 #include "Corpus.h"
 #include "ErrorRates.h"
 #include "signature/ComparisonVector.h"
 
 using namespace Vek::SigTrain;
+using Vek::SigTrain::Testing::pointers;
 using Vek::Signature::ClassifierTable;
 
 namespace {
@@ -22,14 +24,6 @@ LabelledProbe probe(bool genuine, float value, float offset = 0, size_t feature 
     p.genuine = genuine;
     p.offset = offset;
     return p;
-}
-
-std::vector<const LabelledProbe*> pointers(const std::vector<LabelledProbe>& probes)
-{
-    std::vector<const LabelledProbe*> out;
-    for (const LabelledProbe& p : probes)
-        out.push_back(&p);
-    return out;
 }
 
 } // namespace

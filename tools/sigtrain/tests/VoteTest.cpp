@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "Methods.h"
+#include "ProbePointers.h"
 #include "Vote.h"
 #include "signature/ComparisonVector.h"
 
 using namespace Vek::SigTrain;
+using Vek::SigTrain::Testing::pointers;
 using Vek::Signature::ClassifierTable;
 
 namespace {
@@ -29,14 +31,6 @@ std::vector<LabelledProbe> separableProbes(float offset)
         }
     }
     return probes;
-}
-
-std::vector<const LabelledProbe*> pointers(const std::vector<LabelledProbe>& probes)
-{
-    std::vector<const LabelledProbe*> out;
-    for (const LabelledProbe& p : probes)
-        out.push_back(&p);
-    return out;
 }
 
 void expectWithinLimits(const ClassifierTable& table, size_t entries)
