@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "Methods.h"
-#include "ProbePointers.h"
+#include "LearnerChecks.h"
 #include "Vote.h"
 #include "signature/ComparisonVector.h"
 
@@ -33,22 +33,12 @@ std::vector<LabelledProbe> separableProbes(float offset)
     return probes;
 }
 
-void expectWithinLimits(const ClassifierTable& table, size_t entries)
+void expectEqualWeightsWithinLimits(const ClassifierTable& table, size_t entries)
 {
     ASSERT_EQ(table.size(), entries);
-    float sum = 0;
-    for (const auto& e : table) {
-        EXPECT_LE(e.feature, LAST_USABLE_FEATURE);
+    for (const auto& e : table)
         EXPECT_EQ(e.weight, table.front().weight) << "every entry weighs the same";
-        EXPECT_GE(e.weight, MIN_WEIGHT);
-        EXPECT_LE(e.weight, MAX_WEIGHT);
-        const ThresholdGrid g = thresholdGrid(e.feature);
-        EXPECT_GE(e.threshold, gridThreshold(g.firstStep));
-        EXPECT_LE(e.threshold, gridThreshold(g.lastStep));
-        sum += e.weight;
-    }
-    EXPECT_GE(sum, MIN_WEIGHT_SUM);
-    EXPECT_LE(sum, MAX_WEIGHT_SUM);
+    Vek::SigTrain::Testing::expectWithinLimits(table);
 }
 
 } // namespace
@@ -72,7 +62,7 @@ TEST(Vote, TablesVoteWithTheBestFeaturesAtEqualWeight)
         for (size_t levels : {1u, 3u}) {
             SCOPED_TRACE("levels " + std::to_string(levels) + ", offset " + std::to_string(offset));
             const ClassifierTable table = voteTable(pointers(probes), 13, levels);
-            expectWithinLimits(table, 13);
+            expectEqualWeightsWithinLimits(table, 13);
             EXPECT_EQ(table.front().feature, 5u);
             if (levels == 3) {
                 EXPECT_EQ(table[1].feature, 5u);
@@ -87,8 +77,8 @@ TEST(Vote, TablesVoteWithTheBestFeaturesAtEqualWeight)
 TEST(Vote, LargeTablesStayWithinTheWeightSum)
 {
     const std::vector<LabelledProbe> probes = separableProbes(0);
-    expectWithinLimits(voteTable(pointers(probes), 100, 1), 100);
-    expectWithinLimits(voteTable(pointers(probes), 100, 3), 100);
+    expectEqualWeightsWithinLimits(voteTable(pointers(probes), 100, 1), 100);
+    expectEqualWeightsWithinLimits(voteTable(pointers(probes), 100, 3), 100);
     EXPECT_TRUE(voteTable({}, 10, 1).empty());
     EXPECT_TRUE(voteTable(pointers(probes), 0, 1).empty());
 }
