@@ -59,9 +59,10 @@ inline const std::map<Recognition::ShapeType, PointFVector>& layouts()
                        PointF(0, 10), PointF(-8.660254f, -5), PointF(8.660254f, -5)};
         // Radii to angles 0 and 90°.
         t[Pie] = joined(square, {PointF(10, 0), PointF(0, 10)});
-        // The ellipse opens between 80° and 100° for a tail down to (0, 25).
+        // The ellipse ends at 80° (P[4]) and starts again at 100° (P[5]), turning the
+        // positive way; the tail between them goes down to (0, 25).
         const float c80 = 10 * std::cos(1.3962634f), s80 = 10 * std::sin(1.3962634f);
-        t[OvalCallout] = joined(square, {PointF(-c80, s80), PointF(c80, s80), PointF(0, 25)});
+        t[OvalCallout] = joined(square, {PointF(c80, s80), PointF(-c80, s80), PointF(0, 25)});
         t[OvalCallout_Fusion] = t[OvalCallout];
         t[Elliptic_Arc] = joined(wide, {PointF(20, 0), PointF(0, -10)});
         // Left base end, apex, right base end, then the base ellipse's box.
