@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-#include "LayoutFixtures.h"
+#include "SceneFixtures.h"
 #include "beautifier/Scene.h"
 #include "beautifier/SceneConverter.h"
 #include "geometry/RecognitionContext.h"
@@ -23,19 +23,11 @@ using namespace Vek::Recognition;
 using Vek::Testing::AllPointsFinite;
 using Vek::Testing::PointNear;
 using Vek::Testing::PointsNear;
+using Vek::Testing::styleOf;
 
 namespace {
 
 const float NaN = std::numeric_limits<float>::quiet_NaN();
-
-SceneStrokeStyle styleOf(int width, int color, int pen)
-{
-    SceneStrokeStyle style;
-    style.setWidth(width);
-    style.setColor(color);
-    style.setPen(pen);
-    return style;
-}
 
 std::vector<size_t> pointCounts(const SceneStrokeVector& strokes)
 {

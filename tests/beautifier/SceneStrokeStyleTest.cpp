@@ -1,22 +1,15 @@
 #include <gtest/gtest.h>
 
+#include "SceneFixtures.h"
 #include "beautifier/SceneStroke.h"
 #include "beautifier/SceneStrokeStyle.h"
 #include "support/GeometryMatchers.h"
 
 using namespace Vek;
 using namespace Vek::Beautifier;
+using Vek::Testing::styleOf;
 
 namespace {
-
-SceneStrokeStyle styleOf(int width, int color, int pen)
-{
-    SceneStrokeStyle style;
-    style.setWidth(width);
-    style.setColor(color);
-    style.setPen(pen);
-    return style;
-}
 
 void expectStyle(const SceneStrokeStyle& style, int width, int color, int pen)
 {
@@ -44,7 +37,8 @@ TEST(SceneStrokeStyleTest, CopiesAreIndependent)
     assigned = original;
     original.setPen(50);
     expectStyle(assigned, 3, 4, 5);
-    assigned = assigned;
+    const SceneStrokeStyle& itself = assigned;
+    assigned = itself;
     expectStyle(assigned, 3, 4, 5);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneFixtures.h"
 #include "beautifier/DowncasterVisitor.h"
 #include "beautifier/Scene.h"
 #include "beautifier/SceneObjectConnectorImpl.h"
@@ -92,10 +93,7 @@ TEST(SceneTest, AnIndexAtTheCountIsOutOfRange)
 TEST(SceneTest, StyleIsCopiedOnceOrDefault)
 {
     Scene scene;
-    SceneStrokeStyle style;
-    style.setWidth(4);
-    style.setColor(0x112233);
-    style.setPen(2);
+    SceneStrokeStyle style = Testing::styleOf(4, 0x112233, 2);
     SceneObject* plain = scene.addPolylineObject(kTriangle);
     SceneObject* styled[] = {scene.addShapeObject(ShapeInfo(Recognition::Triangle, kTriangle), &style),
                              scene.addPolylineObject(kTriangle, &style), scene.addPolygonObject(kTriangle, &style),

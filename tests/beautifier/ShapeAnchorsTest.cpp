@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "LayoutFixtures.h"
+#include "SceneFixtures.h"
 #include "beautifier/ShapeAnchors.h"
 #include "geometry/Constants.h"
 #include "geometry/ShapeInfo.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "LayoutFixtures.h"
+#include "SceneFixtures.h"
 #include "beautifier/ShapeLayout.h"
 #include "geometry/ShapeInfo.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "LayoutFixtures.h"
+#include "SceneFixtures.h"
 #include "beautifier/ShapeOutlines.h"
 #include "geometry/Constants.h"
 #include "geometry/ShapeInfo.h"

@@ -1,18 +1,28 @@
-#ifndef VEK_TESTS_BEAUTIFIER_LAYOUTFIXTURES_H
-#define VEK_TESTS_BEAUTIFIER_LAYOUTFIXTURES_H
+#ifndef VEK_TESTS_BEAUTIFIER_SCENEFIXTURES_H
+#define VEK_TESTS_BEAUTIFIER_SCENEFIXTURES_H
 
-// Recognized-point layouts of shape types for the anchor, outline and converter tests:
-// exact points in x-right, y-down coordinates round the origin, in the order each type's
-// rules read them.
+// Fixtures of the scene tests: stroke styles, and recognized-point layouts of shape types
+// (exact points in x-right, y-down coordinates round the origin, in the order each type's
+// rules read them).
 
 #include <cmath>
 #include <map>
 
 #include "geometry/Point.h"
+#include "beautifier/SceneStrokeStyle.h"
 #include "geometry/ShapeType.h"
 
 namespace Vek {
 namespace Testing {
+
+inline Beautifier::SceneStrokeStyle styleOf(int width, int color, int pen)
+{
+    Beautifier::SceneStrokeStyle style;
+    style.setWidth(width);
+    style.setColor(color);
+    style.setPen(pen);
+    return style;
+}
 
 inline PointFVector boxCorners(float l, float t, float r, float b)
 {
