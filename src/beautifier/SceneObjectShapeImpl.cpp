@@ -30,8 +30,8 @@ const PointFVector& SceneObjectShapeImpl::points() const
     // The recognized points are the properties' own list, read in place; a shape type
     // without properties has none.
     const Recognition::ShapePropertiesPtr properties = m_shapeInfo.getProperties();
-    static const PointFVector kNoPoints;
-    return properties ? properties->getPointsByRef() : kNoPoints;
+    static const PointFVector NO_POINTS;
+    return properties ? properties->getPointsByRef() : NO_POINTS;
 }
 
 size_t SceneObjectShapeImpl::getVertexCount() const { return shapeVertexCount(m_shapeInfo.getShapeType(), points()); }

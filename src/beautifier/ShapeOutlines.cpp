@@ -158,9 +158,6 @@ public:
     OutlinePrimitiveVector outline;
 };
 
-PointF plus(const PointF& a, const PointF& d) { return PointF(a.x + d.x, a.y + d.y); }
-PointF minus(const PointF& a, const PointF& d) { return PointF(a.x - d.x, a.y - d.y); }
-
 void buildPie(OutlineBuilder& b)
 {
     const PointFVector& p = b.p;
@@ -178,24 +175,24 @@ void buildPie(OutlineBuilder& b)
 void buildCylinder(OutlineBuilder& b)
 {
     const PointFVector& p = b.p;
-    const PointF d = minus(p[4], midpoint(p[1], p[2]));
+    const PointF d = p[4] - midpoint(p[1], p[2]);
     b.segment(0, 1);
     b.segment(2, 3);
-    b.fullEllipse(BoxCorners{minus(p[1], d), minus(p[2], d), plus(p[2], d), plus(p[1], d)});
+    b.fullEllipse(BoxCorners{p[1] - d, p[2] - d, p[2] + d, p[1] + d});
     // The visible half of the far end: the half on the side away from d.
-    const PointF m = plus(midpoint(p[0], p[3]), d);
+    const PointF m = midpoint(p[0], p[3]) + d;
     const double side = (double(m.x) - p[0].x) * (double(p[3].y) - p[0].y) - (double(m.y) - p[0].y) * (double(p[3].x) - p[0].x);
     const bool fromLast = side > 0;
-    b.boxArc(BoxCorners{minus(p[0], d), minus(p[3], d), plus(p[3], d), plus(p[0], d)}, fromLast ? p[3] : p[0],
+    b.boxArc(BoxCorners{p[0] - d, p[3] - d, p[3] + d, p[0] + d}, fromLast ? p[3] : p[0],
              fromLast ? p[0] : p[3]);
 }
 
 void buildCube(OutlineBuilder& b)
 {
     const PointFVector& p = b.p;
-    const PointF depth = minus(p[4], p[1]);
-    const PointF x = plus(p[0], depth);
-    const PointF y = plus(p[2], depth);
+    const PointF depth = p[4] - p[1];
+    const PointF x = p[0] + depth;
+    const PointF y = p[2] + depth;
     b.segment(0, 1);
     b.segment(1, 2);
     b.segment(2, 3);
@@ -234,8 +231,8 @@ void buildCylinderFusion(OutlineBuilder& b)
     const PointF d(static_cast<float>(k * n.x), static_cast<float>(k * n.y));
     b.segment(0, 1);
     b.segment(2, 3);
-    b.fullEllipse(BoxCorners{minus(p[0], d), minus(p[3], d), plus(p[3], d), plus(p[0], d)});
-    b.fullEllipse(BoxCorners{minus(p[1], d), minus(p[2], d), plus(p[2], d), plus(p[1], d)});
+    b.fullEllipse(BoxCorners{p[0] - d, p[3] - d, p[3] + d, p[0] + d});
+    b.fullEllipse(BoxCorners{p[1] - d, p[2] - d, p[2] + d, p[1] + d});
 }
 
 void buildHeart(OutlineBuilder& b)
