@@ -52,6 +52,8 @@ public:
 class SceneObjectConnector : public virtual SceneObject {
 public:
     ~SceneObjectConnector() override;
+    // The connector as recognized or beautified: its type, end points and end kinds, and
+    // its bend points (the control points of a curved one), in the host's coordinates.
     virtual const Recognition::ConnectorInfo& getConnectorInfo() const = 0;
 };
 
