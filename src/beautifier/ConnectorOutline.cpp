@@ -20,6 +20,15 @@ PointFVector connectorVertices(const ConnectorInfo& connector)
     return vertices;
 }
 
+void setConnectorVertices(ConnectorInfo& connector, const PointFVector& vertices)
+{
+    if (vertices.size() < 2)
+        return;
+    connector.setBeginPoint(vertices.front());
+    connector.setBendPoints(PointFVector(vertices.begin() + 1, vertices.end() - 1));
+    connector.setEndPoint(vertices.back());
+}
+
 size_t connectorMiddlePointCount(const ConnectorInfo& connector)
 {
     if (connector.getConnectorType() == ConnectorInfo::CONNECTOR_CURVED)

@@ -14,6 +14,9 @@ const float ARROW_HEAD_HALF_WIDTH = 12.5f;
 
 // The begin point, the bend points in order, then the end point.
 PointFVector connectorVertices(const Recognition::ConnectorInfo& connector);
+// The inverse: the first point becomes the begin point, the last the end point and those
+// between the bend points. Fewer than two points change nothing.
+void setConnectorVertices(Recognition::ConnectorInfo& connector, const PointFVector& vertices);
 
 // Bend count + 1 midpoints of consecutive vertices; none for a curved connector.
 size_t connectorMiddlePointCount(const Recognition::ConnectorInfo& connector);
