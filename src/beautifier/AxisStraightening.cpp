@@ -4,12 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "recognition/algorithms/BasicFunctions.h"
 
 namespace Vek {
 namespace Beautifier {
-
-using RecognitionAlgorithms::vectorCos;
 
 namespace {
 
@@ -61,10 +58,17 @@ PointF movedAcross(const PointF& p, float value, Axis axis)
 
 float across(const PointF& p, Axis axis) { return axis == HORIZONTAL ? p.y : p.x; }
 
-// Moving `from` to `to` turns the edge seen from `pivot` by no more than the tolerance.
+// Moving `from` to `to` turns the edge seen from `pivot` by no more than the tolerance
+// (an edge of no length turns by nothing). In double, so that points near the float
+// range give finite differences.
 bool turnsLittle(const PointF& pivot, const PointF& from, const PointF& to, double cosTolerance)
 {
-    return vectorCos(from - pivot, to - pivot, 1.0) >= cosTolerance;
+    const double ux = double(from.x) - pivot.x, uy = double(from.y) - pivot.y;
+    const double vx = double(to.x) - pivot.x, vy = double(to.y) - pivot.y;
+    const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
+    if (lengths == 0)
+        return true;
+    return (ux * vx + uy * vy) / lengths >= cosTolerance;
 }
 
 // One pass over one axis: each candidate edge not locked by an earlier snap of this pass

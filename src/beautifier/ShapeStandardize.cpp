@@ -118,7 +118,14 @@ void ShapeStandardize::visit(SceneObjectShapeImpl& object)
     PointFVector points = before;
     if (!standardizeShapePoints(shape.getShapeType(), points) || points == before)
         return;
-    shape = ShapeInfo(shape.getShapeType(), points, shape.getRelevance());
+    ShapeInfo rebuilt(shape.getShapeType(), points, shape.getRelevance());
+    rebuilt.setTrace(shape.getTrace());
+    // A type without properties would come back without points: the points then go into
+    // the properties the shape was given by hand.
+    if (rebuilt.getProperties())
+        shape = rebuilt;
+    else
+        shape.setRecognizedPoints(points);
     object.invalidateOutline();
 }
 

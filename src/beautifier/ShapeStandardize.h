@@ -13,7 +13,7 @@ namespace Beautifier {
 // longer shares properties with the caller's copy). Cube, FlowchartPredefinedProcess,
 // Wave and FlowchartDocument are the types with rules, and none of them has properties:
 // a ShapeInfo of those types keeps no points, so in a scene the stage changes nothing
-// until such shapes carry points.
+// unless the host gave such a shape properties of its own (whose points then change).
 class ShapeStandardize : public SceneObjectImplVisitor {
 public:
     ShapeStandardize();

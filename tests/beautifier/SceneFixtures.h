@@ -9,6 +9,12 @@
 #include <map>
 
 #include "geometry/Point.h"
+#include "beautifier/DowncasterVisitor.h"
+#include "beautifier/Scene.h"
+#include "beautifier/SceneObjectConnectorImpl.h"
+#include "beautifier/SceneObjectPolygonImpl.h"
+#include "beautifier/SceneObjectPolylineImpl.h"
+#include "beautifier/SceneObjectShapeImpl.h"
 #include "beautifier/SceneStrokeStyle.h"
 #include "geometry/ShapeType.h"
 
@@ -108,6 +114,48 @@ inline const std::map<Recognition::ShapeType, PointFVector>& layouts()
 }
 
 inline const PointFVector& layoutOf(Recognition::ShapeType type) { return layouts().at(type); }
+
+// --- The beautifier's view of a scene's objects -----------------------------------------
+// Each returns the implementation object at `index`, or null when it is of another kind.
+
+inline Beautifier::SceneObjectImpl* objectAt(const Beautifier::Scene& scene, size_t index)
+{
+    return scene.getObjects().at(index).get();
+}
+
+inline Beautifier::SceneObjectShapeImpl* shapeAt(const Beautifier::Scene& scene, size_t index)
+{
+    return Beautifier::asShape(objectAt(scene, index));
+}
+
+inline Beautifier::SceneObjectPolylineImpl* polylineAt(const Beautifier::Scene& scene, size_t index)
+{
+    return Beautifier::asPolyline(objectAt(scene, index));
+}
+
+inline Beautifier::SceneObjectPolygonImpl* polygonAt(const Beautifier::Scene& scene, size_t index)
+{
+    return Beautifier::asPolygon(objectAt(scene, index));
+}
+
+inline Beautifier::SceneObjectConnectorImpl* connectorAt(const Beautifier::Scene& scene, size_t index)
+{
+    return Beautifier::asConnector(objectAt(scene, index));
+}
+
+// The recognized points of the shape at `index` (empty for another kind).
+inline PointFVector pointsOfShape(const Beautifier::Scene& scene, size_t index)
+{
+    Beautifier::SceneObjectShapeImpl* shape = shapeAt(scene, index);
+    return shape ? shape->getShapeInfo().getRecognizedPoints() : PointFVector();
+}
+
+// Makes `child` a child of `parent`, as circumscribing links them.
+inline void linkChild(Beautifier::SceneObjectImpl* parent, Beautifier::SceneObjectImpl* child)
+{
+    child->setParent(parent->shared_from_this());
+    parent->addChild(child->shared_from_this());
+}
 
 } // namespace Testing
 } // namespace Vek
