@@ -12,8 +12,9 @@ namespace {
 // Samples over the whole arc or curve before refining round the best one: enough that a
 // convex piece has one nearest sample next to the true nearest point.
 const int SEARCH_SAMPLES = 64;
-// Golden-section steps round the best sample; each shrinks the interval by 0.618.
-const int REFINE_STEPS = 40;
+// Golden-section steps round the best sample; each shrinks the interval by 0.618, so the
+// two samples' spacing of 1/32 ends below 10⁻⁷.
+const int REFINE_STEPS = 30;
 const double GOLDEN = 0.6180339887498949;
 
 bool isFinite(const PointF& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
@@ -39,13 +40,25 @@ double nearestParameter(const std::function<PointF(double)>& at, const PointF& p
     }
     double lo = double(std::max(best - 1, 0)) / SEARCH_SAMPLES;
     double hi = double(std::min(best + 1, SEARCH_SAMPLES)) / SEARCH_SAMPLES;
+    double a = hi - (hi - lo) * GOLDEN;
+    double b = lo + (hi - lo) * GOLDEN;
+    double da = squaredDistance(at(a), p);
+    double db = squaredDistance(at(b), p);
     for (int step = 0; step < REFINE_STEPS; ++step) {
-        const double a = hi - (hi - lo) * GOLDEN;
-        const double b = lo + (hi - lo) * GOLDEN;
-        if (squaredDistance(at(a), p) <= squaredDistance(at(b), p))
+        // Each step keeps one of the two inner samples and computes only the other.
+        if (da <= db) {
             hi = b;
-        else
+            b = a;
+            db = da;
+            a = hi - (hi - lo) * GOLDEN;
+            da = squaredDistance(at(a), p);
+        } else {
             lo = a;
+            a = b;
+            da = db;
+            b = lo + (hi - lo) * GOLDEN;
+            db = squaredDistance(at(b), p);
+        }
     }
     const double refined = (lo + hi) / 2;
     // The sample stays when refining found nothing nearer (an end of the piece).

@@ -10,7 +10,6 @@
 #include "beautifier/SceneConnectorAligner.h"
 #include "beautifier/SceneObjectConnectorImpl.h"
 #include "beautifier/SceneObjectPolylineImpl.h"
-#include "geometry/Constants.h"
 
 namespace Vek {
 namespace Beautifier {
@@ -19,8 +18,10 @@ using Recognition::ConnectorInfo;
 
 namespace {
 
-// An anchor more than a right angle off the way an end points is behind it.
+// An anchor more than a right angle off the way an end points is behind it (the limit is
+// π/2 as a float, a hair above the true right angle, so a perpendicular anchor counts).
 const double ANGLE_LIMIT = 1.5707964;
+const double COS_ANGLE_LIMIT = std::cos(ANGLE_LIMIT);
 // A connector's own first three vertices (its end, the bend next to it and the one
 // after) and first two middle points are too close to be anchors of that end.
 const size_t OWN_CONNECTOR_VERTICES = 3;
@@ -41,13 +42,6 @@ double squaredDistance(const PointF& a, const PointF& b)
 {
     const double dx = double(a.x) - b.x, dy = double(a.y) - b.y;
     return dx * dx + dy * dy;
-}
-
-// Direction of v in [0, 2π).
-double direction(double x, double y)
-{
-    const double a = std::atan2(y, x);
-    return a < 0 ? a + TWO_PI : a;
 }
 
 // The list a polyline's or connector's ends are read from: its points, or the begin
@@ -92,6 +86,46 @@ bool lineCrossing(const PointF& a1, const PointF& a2, const PointF& b1, const Po
     const double t = ((double(b1.x) - a1.x) * vy - (double(b1.y) - a1.y) * vx) / den;
     crossing = PointF(static_cast<float>(a1.x + ux * t), static_cast<float>(a1.y + uy * t));
     return crossing.isValid();
+}
+
+// Everything of an object an end could attach to: its vertices, its middle points and its
+// outline (an arc by its ellipse's box, a curve by its control points). False when none
+// of it is finite.
+bool anchorBox(SceneObjectImpl& object, RectF& box)
+{
+    PointFVector points;
+    for (size_t i = 0; i < object.getVertexCount(); ++i)
+        points.push_back(object.getVertex(i));
+    for (size_t i = 0; i < object.getMiddlePointCount(); ++i)
+        points.push_back(object.getMiddlePoint(i));
+    for (const OutlinePrimitive& primitive : object.getOutline()) {
+        if (primitive.isLine()) {
+            points.push_back(primitive.getLine().getStartPoint());
+            points.push_back(primitive.getLine().getEndPoint());
+        } else if (primitive.isArc() && primitive.getArc().isSet()) {
+            const OutlineEllipse& e = primitive.getArc().getEllipse();
+            const float r = std::max(e.a, e.b);
+            points.push_back(e.centre - PointF(r, r));
+            points.push_back(e.centre + PointF(r, r));
+        } else if (primitive.isCurve()) {
+            const RecognitionAlgorithms::CubicBezier& c = primitive.getCurve();
+            points.insert(points.end(), {c.p0, c.c1, c.c2, c.p3});
+        }
+    }
+    points.erase(std::remove_if(points.begin(), points.end(), [](const PointF& p) { return !p.isValid(); }),
+                 points.end());
+    if (points.empty())
+        return false;
+    box = boundsOf(points);
+    return true;
+}
+
+// Squared distance from p to the box (0 inside it).
+double squaredDistanceToBox(const PointF& p, const RectF& box)
+{
+    const double dx = std::max({double(box.left) - p.x, 0.0, double(p.x) - box.right});
+    const double dy = std::max({double(box.top) - p.y, 0.0, double(p.y) - box.bottom});
+    return dx * dx + dy * dy;
 }
 
 bool sameAnchor(const SceneShapeLinker::Anchor& a, const SceneShapeLinker::Anchor& b)
@@ -213,12 +247,22 @@ void SceneShapeLinker::collectCandidates(const Scene& scene)
     targets.insert(targets.end(), m_polygons.begin(), m_polygons.end());
     targets.insert(targets.end(), m_polylines.begin(), m_polylines.end());
     targets.insert(targets.end(), m_connectors.begin(), m_connectors.end());
+    // A target whose anchors all lie beyond the largest limit gives no candidate: its box
+    // spares the search on a crowded page.
+    const double reach2 = std::max({double(m_vertexLimit2), double(m_middleLimit2), double(m_lineLimit2)});
+    std::vector<RectF> boxes(scene.getObjects().size());
+    std::vector<bool> hasBox(boxes.size(), false);
+    for (size_t target : targets)
+        hasBox[target] = anchorBox(*scene.getObjects()[target], boxes[target]);
     for (size_t r = 0; r < m_records.size(); ++r) {
         for (int slot : {BEGIN, END}) {
-            if (!m_records[r].ends[slot].direction.getEndPoint().isValid())
+            const PointF tip = m_records[r].ends[slot].direction.getEndPoint();
+            if (!tip.isValid())
                 continue;
-            for (size_t target : targets)
-                collectOnTarget(r, slot, target, scene);
+            for (size_t target : targets) {
+                if (hasBox[target] && squaredDistanceToBox(tip, boxes[target]) < reach2)
+                    collectOnTarget(r, slot, target, scene);
+            }
         }
     }
 }
@@ -307,13 +351,13 @@ bool SceneShapeLinker::pointsAt(const End& end, const PointF& p) const
     const PointF& tip = end.direction.getEndPoint();
     const double ux = double(tip.x) - origin.x, uy = double(tip.y) - origin.y;
     const double vx = double(p.x) - origin.x, vy = double(p.y) - origin.y;
+    const double lengths = std::hypot(ux, uy) * std::hypot(vx, vy);
     // An end without a direction points nowhere, and the origin itself lies in no direction.
-    if (!(std::hypot(ux, uy) > 0) || !(std::hypot(vx, vy) > 0))
+    if (!(lengths > 0))
         return false;
-    double difference = std::fabs(direction(ux, uy) - direction(vx, vy));
-    if (difference > PI)
-        difference = TWO_PI - difference;
-    return difference < ANGLE_LIMIT;
+    // The directions differ by less than the limit exactly when the cosine of their
+    // difference exceeds the limit's: no angles needed.
+    return (ux * vx + uy * vy) / lengths > COS_ANGLE_LIMIT;
 }
 
 void SceneShapeLinker::chooseAnchors()
