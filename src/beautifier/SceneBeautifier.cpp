@@ -28,6 +28,20 @@ void visitAll(const Scene& scene, SceneObjectImplVisitor& visitor)
 
 bool has(int flags, int stage) { return (flags & stage) != 0; }
 
+// One aligning pass: the coordinates collected, clustered, and the shapes snapped to them.
+// True when a shape moved.
+template <typename Collector, typename Aligner>
+bool alignPass(const Scene& scene, float snapDelta)
+{
+    Collector collector;
+    visitAll(scene, collector);
+    const CoordinateClusters xs(collector.xs(), snapDelta);
+    const CoordinateClusters ys(collector.ys(), snapDelta);
+    Aligner aligner(xs, ys);
+    visitAll(scene, aligner);
+    return aligner.changed();
+}
+
 } // namespace
 
 const int SceneBeautifier::PROCESS_SHAPE_AXIS_ADJUSTING;
@@ -117,26 +131,12 @@ bool SceneBeautifier::processShapeAligning(Scene& scene) const
 
 bool SceneBeautifier::alignCentres(Scene& scene) const
 {
-    CenterCoordinateCollector collector;
-    visitAll(scene, collector);
-    const float snapDelta = m_settings.alignSettings.snapDelta;
-    const CoordinateClusters xs(collector.xs(), snapDelta);
-    const CoordinateClusters ys(collector.ys(), snapDelta);
-    CenterShapeAligner aligner(xs, ys);
-    visitAll(scene, aligner);
-    return aligner.changed();
+    return alignPass<CenterCoordinateCollector, CenterShapeAligner>(scene, m_settings.alignSettings.snapDelta);
 }
 
 bool SceneBeautifier::alignEdges(Scene& scene) const
 {
-    BoundsCoordinateCollector collector;
-    visitAll(scene, collector);
-    const float snapDelta = m_settings.alignSettings.snapDelta;
-    const CoordinateClusters xs(collector.xs(), snapDelta);
-    const CoordinateClusters ys(collector.ys(), snapDelta);
-    BoundsShapeAligner aligner(xs, ys);
-    visitAll(scene, aligner);
-    return aligner.changed();
+    return alignPass<BoundsCoordinateCollector, BoundsShapeAligner>(scene, m_settings.alignSettings.snapDelta);
 }
 
 } // namespace Beautifier

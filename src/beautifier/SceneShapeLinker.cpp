@@ -296,12 +296,7 @@ bool SceneShapeLinker::collectPoints(size_t record, int slot, size_t target, Anc
         const double d2 = squaredDistance(p, tip);
         if (!p.isValid() || !(d2 < limit2) || !pointsAt(end, p))
             continue;
-        Candidate c;
-        c.anchor.kind = kind;
-        c.anchor.target = target;
-        c.anchor.index = i;
-        c.squaredDistance = static_cast<float>(d2);
-        c.onShapeOrPolygon = m_kinds[target] == SHAPE || m_kinds[target] == POLYGON;
+        Candidate c = candidate(kind, target, i, d2);
         if (vertex && !own && targetRecord != NO_RECORD && (i == 0 || i + 1 == count)) {
             c.endToEnd = true;
             c.joinEnd = 2 * static_cast<size_t>(targetRecord) + (i == 0 ? BEGIN : END);
@@ -323,15 +318,22 @@ void SceneShapeLinker::collectOutline(size_t record, int slot, size_t target, co
         const double d2 = squaredDistance(position.point, tip);
         if (!position.point.isValid() || !(d2 < m_lineLimit2) || !pointsAt(end, position.point))
             continue;
-        Candidate c;
-        c.anchor.kind = ANCHOR_OUTLINE;
-        c.anchor.target = target;
-        c.anchor.index = k;
+        Candidate c = candidate(ANCHOR_OUTLINE, target, k, d2);
         c.anchor.parameter = position.parameter;
-        c.squaredDistance = static_cast<float>(d2);
-        c.onShapeOrPolygon = m_kinds[target] == SHAPE || m_kinds[target] == POLYGON;
         end.outlineCandidates.push_back(c);
     }
+}
+
+SceneShapeLinker::Candidate SceneShapeLinker::candidate(AnchorKind kind, size_t target, size_t index,
+                                                        double squaredDistance) const
+{
+    Candidate c;
+    c.anchor.kind = kind;
+    c.anchor.target = target;
+    c.anchor.index = index;
+    c.squaredDistance = static_cast<float>(squaredDistance);
+    c.onShapeOrPolygon = m_kinds[target] == SHAPE || m_kinds[target] == POLYGON;
+    return c;
 }
 
 bool SceneShapeLinker::excludedOwnAnchor(const EndRecord& record, int slot, AnchorKind kind, size_t index,

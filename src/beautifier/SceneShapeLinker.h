@@ -99,6 +99,7 @@ private:
     void collectOnTarget(size_t record, int slot, size_t target, const Scene& scene);
     bool collectPoints(size_t record, int slot, size_t target, AnchorKind kind, const Scene& scene);
     void collectOutline(size_t record, int slot, size_t target, const Scene& scene);
+    Candidate candidate(AnchorKind kind, size_t target, size_t index, double squaredDistance) const;
     bool excludedOwnAnchor(const EndRecord& record, int slot, AnchorKind kind, size_t index, size_t count) const;
     bool pointsAt(const End& end, const PointF& p) const;
 
