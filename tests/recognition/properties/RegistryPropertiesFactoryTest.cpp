@@ -8,7 +8,7 @@
 #include "support/GeometryMatchers.h"
 
 // A program that links the properties layer makes every ShapeInfo through the
-// properties registry, without calling anything first.
+// properties registry, without calling anything first, even before main.
 
 using Vek::HALF_PI;
 using Vek::PI_F;
@@ -26,7 +26,15 @@ namespace {
 
 const float kPi = PI_F;
 
+// Made during static initialization, in whatever order the units are initialized.
+const ShapeInfo kMadeBeforeMain(Line, RectF(2, 3, 6, 9));
+
 } // namespace
+
+TEST(RegistryPropertiesFactory, ShapesMadeBeforeMainHaveTheirProperties)
+{
+    EXPECT_EQ(kMadeBeforeMain.getRecognizedPoints().size(), 2u);
+}
 
 TEST(ShapeInfo, ValidityAndDefaults)
 {
