@@ -93,7 +93,10 @@ public:
     {
         const double c = std::cos(m_style.rotation), s = std::sin(m_style.rotation);
         const double x = p.x * c - p.y * s, y = p.x * s + p.y * c;
-        return PointF(float(m_style.centre.x + x + jitter()), float(m_style.centre.y + y + jitter()));
+        // Drawn one after the other, y first: as arguments their order would be the
+        // compiler's choice, and g++ and clang would draw different strokes.
+        const double jy = jitter(), jx = jitter();
+        return PointF(float(m_style.centre.x + x + jx), float(m_style.centre.y + y + jy));
     }
 
 private:
