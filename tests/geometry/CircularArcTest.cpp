@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "geometry/CircularArc.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::Recognition::CircularArc;
 using Vek::Recognition::arcLength;
+using Vek::Testing::FuzzyEquals;
+using Vek::Testing::PointNear;
 
 namespace {
 
@@ -16,29 +19,25 @@ const float kPi = 3.14159265f;
 TEST(CircularArcTest, HalfCircleThroughThreePoints)
 {
     const CircularArc arc(PointF(1, 0), PointF(0, -1), PointF(-1, 0));
-    EXPECT_NEAR(arc.centre.x, 0.0f, 1e-6f);
-    EXPECT_NEAR(arc.centre.y, 0.0f, 1e-6f);
+    EXPECT_THAT(arc.centre, PointNear(PointF(0, 0), 1e-6f));
     EXPECT_NEAR(arc.radius, 1.0f, 1e-6f);
-    EXPECT_NEAR(arc.apex.x, 0.0f, 1e-6f);
-    EXPECT_NEAR(arc.apex.y, -1.0f, 1e-6f);
+    EXPECT_THAT(arc.apex, PointNear(PointF(0, -1), 1e-6f));
     EXPECT_NEAR(arcLength(arc.start, arc.middle, arc.end), kPi, 1e-5f);
 }
 
 TEST(CircularArcTest, ApexFollowsTheMiddlePointsSide)
 {
     const CircularArc arc(PointF(1, 0), PointF(0, 1), PointF(-1, 0));
-    EXPECT_NEAR(arc.apex.x, 0.0f, 1e-6f);
-    EXPECT_NEAR(arc.apex.y, 1.0f, 1e-6f);
+    EXPECT_THAT(arc.apex, PointNear(PointF(0, 1), 1e-6f));
 }
 
 TEST(CircularArcTest, CollinearPointsHaveNoCircle)
 {
     const CircularArc arc(PointF(0, 0), PointF(1, 1), PointF(3, 3));
     EXPECT_FALSE(arc.hasCentre());
-    EXPECT_TRUE(arc.centre.compare(PointF::infinitePoint()));
+    EXPECT_THAT(arc.centre, FuzzyEquals(PointF::infinitePoint()));
     EXPECT_EQ(arc.radius, FLT_MAX);
-    EXPECT_NEAR(arc.apex.x, 1.5f, 1e-6f);
-    EXPECT_NEAR(arc.apex.y, 1.5f, 1e-6f);
+    EXPECT_THAT(arc.apex, PointNear(PointF(1.5f, 1.5f), 1e-6f));
     EXPECT_NEAR(arcLength(PointF(0, 0), PointF(1, 1), PointF(3, 3)), std::sqrt(18.0f), 1e-5f);
 }
 

@@ -4,10 +4,12 @@
 #include <limits>
 
 #include "geometry/Line.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::LineF;
 using Vek::PointF;
 using Vek::PointFVector;
+using Vek::Testing::FuzzyEquals;
 
 TEST(Line, CoefficientsAndDistances)
 {
@@ -20,7 +22,7 @@ TEST(Line, CoefficientsAndDistances)
     EXPECT_FLOAT_EQ(l.getModuleAB(), 2.0f);
     EXPECT_FLOAT_EQ(l.getLength(), 2.0f);
     EXPECT_FLOAT_EQ(l.getSquareLength(), 4.0f);
-    EXPECT_TRUE(l.getMiddlePoint().compare(PointF(1, 0)));
+    EXPECT_THAT(l.getMiddlePoint(), FuzzyEquals(PointF(1, 0)));
     EXPECT_EQ(l.getHalfPlaneIndex(PointF(1, 1)), 1);
     EXPECT_EQ(l.getHalfPlaneIndex(PointF(1, -1)), -1);
     EXPECT_EQ(l.getHalfPlaneIndex(PointF(7, 0)), 0);
@@ -30,27 +32,27 @@ TEST(Line, DegenerateAndDefaultLines)
 {
     const LineF dot(PointF(1, 1), PointF(1, 1));
     EXPECT_TRUE(std::isnan(dot.squareDistanceToLine(PointF(3, 3))));
-    EXPECT_TRUE(dot.getPointProjection(PointF(3, 3)).compare(PointF(0, 0)));
+    EXPECT_THAT(dot.getPointProjection(PointF(3, 3)), FuzzyEquals(PointF(0, 0)));
     EXPECT_FALSE(dot.isValid());
-    EXPECT_TRUE(dot.getCrossPoint(LineF(PointF(0, 0), PointF(5, 3))).compare(PointF::infinitePoint()));
+    EXPECT_THAT(dot.getCrossPoint(LineF(PointF(0, 0), PointF(5, 3))), FuzzyEquals(PointF::infinitePoint()));
     // Mirror through the start point when the direction is null.
-    EXPECT_TRUE(dot.getPointRelfection(PointF(3, 2)).compare(PointF(-1, 0)));
+    EXPECT_THAT(dot.getPointRelfection(PointF(3, 2)), FuzzyEquals(PointF(-1, 0)));
     EXPECT_FLOAT_EQ(dot.getSquareDistanceToSegment(PointF(4, 5)), 25.0f);
     EXPECT_EQ(dot.cos(LineF(PointF(0, 0), PointF(1, 0))), 1.0f);
     const LineF none;
     EXPECT_FALSE(none.isValid());
     EXPECT_EQ(none.getA(), 0.0f);
-    EXPECT_TRUE(none.getStartPoint().compare(PointF::infinitePoint()));
+    EXPECT_THAT(none.getStartPoint(), FuzzyEquals(PointF::infinitePoint()));
 }
 
 TEST(Line, ParallelAndCrossingLines)
 {
     const LineF a(PointF(0, 0), PointF(4, 0));
     const LineF b(PointF(0, 1), PointF(4, 1));
-    EXPECT_TRUE(a.getCrossPoint(b).compare(PointF::infinitePoint()));
+    EXPECT_THAT(a.getCrossPoint(b), FuzzyEquals(PointF::infinitePoint()));
     EXPECT_FALSE(a.hasIntersection(b));
     const LineF c(PointF(2, -1), PointF(2, 1));
-    EXPECT_TRUE(a.getCrossPoint(c).compare(PointF(2, 0)));
+    EXPECT_THAT(a.getCrossPoint(c), FuzzyEquals(PointF(2, 0)));
     EXPECT_TRUE(a.hasIntersection(c));
     const LineF d(PointF(6, -1), PointF(6, 1));
     EXPECT_FALSE(a.hasIntersection(d));
@@ -78,13 +80,13 @@ TEST(Line, ExtendLineModes)
     const LineF l(PointF(0, 0), PointF(4, 0));
     EXPECT_FALSE(l.extendLine(1.5f, 7).isValid());
     const LineF same = l.extendLine(1.0f);
-    EXPECT_TRUE(same.getStartPoint().compare(l.getStartPoint()));
-    EXPECT_TRUE(same.getEndPoint().compare(l.getEndPoint()));
+    EXPECT_THAT(same.getStartPoint(), FuzzyEquals(l.getStartPoint()));
+    EXPECT_THAT(same.getEndPoint(), FuzzyEquals(l.getEndPoint()));
     const LineF both = l.extendLine(2.0f);
-    EXPECT_TRUE(both.getStartPoint().compare(PointF(-2, 0)));
-    EXPECT_TRUE(both.getEndPoint().compare(PointF(6, 0)));
-    EXPECT_TRUE(l.extendLine(2.0f, 0).getStartPoint().compare(PointF(-4, 0)));
-    EXPECT_TRUE(l.extendLine(2.0f, 1).getEndPoint().compare(PointF(8, 0)));
+    EXPECT_THAT(both.getStartPoint(), FuzzyEquals(PointF(-2, 0)));
+    EXPECT_THAT(both.getEndPoint(), FuzzyEquals(PointF(6, 0)));
+    EXPECT_THAT(l.extendLine(2.0f, 0).getStartPoint(), FuzzyEquals(PointF(-4, 0)));
+    EXPECT_THAT(l.extendLine(2.0f, 1).getEndPoint(), FuzzyEquals(PointF(8, 0)));
 }
 
 TEST(Line, FarthestPointIndexIsCyclic)
@@ -102,24 +104,24 @@ TEST(Line, FarthestPointIndexIsCyclic)
 TEST(Line, ProjectionReflectionPerpendicular)
 {
     const LineF l(PointF(0, 0), PointF(4, 0));
-    EXPECT_TRUE(l.getPointProjection(PointF(1, 5)).compare(PointF(1, 0)));
-    EXPECT_TRUE(l.getPointRelfection(PointF(1, 5)).compare(PointF(1, -5)));
+    EXPECT_THAT(l.getPointProjection(PointF(1, 5)), FuzzyEquals(PointF(1, 0)));
+    EXPECT_THAT(l.getPointRelfection(PointF(1, 5)), FuzzyEquals(PointF(1, -5)));
     const PointFVector mirrored = l.getPointsRelfection({PointF(0, 1), PointF(2, -3)});
     ASSERT_EQ(mirrored.size(), 2u);
-    EXPECT_TRUE(mirrored[1].compare(PointF(2, 3)));
+    EXPECT_THAT(mirrored[1], FuzzyEquals(PointF(2, 3)));
     const LineF perp = l.getPerpendicularLine(PointF(1, 1));
-    EXPECT_TRUE(perp.getEndPoint().compare(PointF(1, 5)));
+    EXPECT_THAT(perp.getEndPoint(), FuzzyEquals(PointF(1, 5)));
     EXPECT_FALSE(l.getPerpendicularLine(PointF::infinitePoint()).isValid());
-    EXPECT_TRUE(l.getParallelLine(PointF(0, 2)).getEndPoint().compare(PointF(4, 2)));
+    EXPECT_THAT(l.getParallelLine(PointF(0, 2)).getEndPoint(), FuzzyEquals(PointF(4, 2)));
     EXPECT_FALSE(l.getParallelLine(PointF::infinitePoint()).isValid());
     const LineF directed = l.directLineFromPoint(PointF(5, 0));
-    EXPECT_TRUE(directed.getStartPoint().compare(PointF(4, 0)));
-    EXPECT_TRUE(l.directLineFromPoint(PointF(2, 0)).getStartPoint().compare(PointF(0, 0)));
+    EXPECT_THAT(directed.getStartPoint(), FuzzyEquals(PointF(4, 0)));
+    EXPECT_THAT(l.directLineFromPoint(PointF(2, 0)).getStartPoint(), FuzzyEquals(PointF(0, 0)));
     LineF r = l;
     r.revert();
-    EXPECT_TRUE(r.getStartPoint().compare(PointF(4, 0)));
+    EXPECT_THAT(r.getStartPoint(), FuzzyEquals(PointF(4, 0)));
     EXPECT_EQ(r.getB(), -4.0f);
-    EXPECT_TRUE(r.compare(l.getRevertLine()));
+    EXPECT_THAT(r, FuzzyEquals(l.getRevertLine()));
 }
 
 TEST(Line, SegmentDistancesAndLocality)
@@ -151,13 +153,13 @@ TEST(Line, OverlappedSegment)
 {
     const LineF l(PointF(0, 0), PointF(10, 0));
     const LineF inside = l.getOverlappedLineSegment(LineF(PointF(2, 1), PointF(6, 1)));
-    EXPECT_TRUE(inside.getStartPoint().compare(PointF(2, 0)));
-    EXPECT_TRUE(inside.getEndPoint().compare(PointF(6, 0)));
+    EXPECT_THAT(inside.getStartPoint(), FuzzyEquals(PointF(2, 0)));
+    EXPECT_THAT(inside.getEndPoint(), FuzzyEquals(PointF(6, 0)));
     const LineF partial = l.getOverlappedLineSegment(LineF(PointF(8, 1), PointF(14, 1)));
-    EXPECT_TRUE(partial.getStartPoint().compare(PointF(8, 0)));
-    EXPECT_TRUE(partial.getEndPoint().compare(PointF(10, 0)));
+    EXPECT_THAT(partial.getStartPoint(), FuzzyEquals(PointF(8, 0)));
+    EXPECT_THAT(partial.getEndPoint(), FuzzyEquals(PointF(10, 0)));
     EXPECT_FALSE(l.getOverlappedLineSegment(LineF(PointF(12, 1), PointF(14, 1))).isValid());
     EXPECT_FALSE(l.getOverlappedLineSegment(LineF()).isValid());
     const Vek::RectF box = LineF(PointF(3, 1), PointF(0, 4)).getBoundingBox();
-    EXPECT_TRUE(box.compare(Vek::RectF(0, 1, 3, 4)));
+    EXPECT_THAT(box, FuzzyEquals(Vek::RectF(0, 1, 3, 4)));
 }

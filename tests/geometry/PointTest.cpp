@@ -4,9 +4,11 @@
 #include <limits>
 
 #include "geometry/Point.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
+using Vek::Testing::FuzzyEquals;
 
 TEST(FuzzyEqual, ToleranceIsAbsolute)
 {
@@ -37,7 +39,7 @@ TEST(Point, DistanceAndCloseness)
     EXPECT_FLOAT_EQ(PointF(0, 0).distanceTo(PointF(3, 4)), 5.0f);
     EXPECT_TRUE(PointF(0, 0).isPointClose(PointF(3, 4), 5.0f));
     EXPECT_FALSE(PointF(0, 0).isPointClose(PointF(3, 4), 4.99f));
-    EXPECT_TRUE(PointF(1, 1).compare(PointF(1.0000001f, 1)));
+    EXPECT_THAT(PointF(1, 1), FuzzyEquals(PointF(1.0000001f, 1)));
 }
 
 TEST(Point, FarthestPointIndexDoesNotWrapAndKeepsFirstOnTies)

@@ -6,9 +6,13 @@
 #include "geometry/ConnectorInfo.h"
 #include "geometry/RecognitionContext.h"
 #include "geometry/RecognitionResult.h"
+#include "support/GeometryMatchers.h"
 
-using namespace Vek;
+using Vek::PointF;
+using Vek::PointFVector;
+using Vek::SizeTVector;
 using namespace Vek::Recognition;
+using Vek::Testing::FuzzyEquals;
 
 TEST(RecognitionContext, DefaultContextAvailability)
 {
@@ -100,8 +104,8 @@ TEST(ConnectorInfo, ConstructorsAndDeepCopies)
     ConnectorInfo copy(elbow);
     copy.setBendPoints({PointF(5, 0)});
     copy.setBeginPoint(PointF(9, 9));
-    EXPECT_TRUE(elbow.getBendPoints()[0].compare(PointF(0, 5)));
-    EXPECT_TRUE(elbow.getBeginPoint().compare(PointF(0, 0)));
+    EXPECT_THAT(elbow.getBendPoints()[0], FuzzyEquals(PointF(0, 5)));
+    EXPECT_THAT(elbow.getBeginPoint(), FuzzyEquals(PointF(0, 0)));
     ConnectorRecognitionResult result(elbow, SizeTVector{0});
     result.getConnectorInfo().setEndPointType(2);
     EXPECT_EQ(elbow.getEndPointType(), 1);
@@ -114,8 +118,8 @@ TEST(ConnectorInfo, RemoveBendPoint)
     ConnectorInfo info(2, PointF(), PointF(), 0, 0, {a, b, c});
     info.removeBendPoint(0);
     ASSERT_EQ(info.getBendPoints().size(), 2u);
-    EXPECT_TRUE(info.getBendPoints()[0].compare(b));
-    EXPECT_TRUE(info.getBendPoints()[1].compare(c));
+    EXPECT_THAT(info.getBendPoints()[0], FuzzyEquals(b));
+    EXPECT_THAT(info.getBendPoints()[1], FuzzyEquals(c));
     info.removeBendPoint(5);  // out of range: nothing changes
     EXPECT_EQ(info.getBendPoints().size(), 2u);
 }

@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "geometry/Rect.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::RectF;
+using Vek::Testing::FuzzyEquals;
 
 TEST(Rect, ConstructorsNormalize)
 {
@@ -14,8 +16,8 @@ TEST(Rect, ConstructorsNormalize)
     EXPECT_EQ(r.top, 1.0f);
     EXPECT_EQ(r.right, 5.0f);
     EXPECT_EQ(r.bottom, 5.0f);
-    EXPECT_TRUE(RectF(PointF(4, 0), PointF(0, 3)).compare(RectF(0, 0, 4, 3)));
-    EXPECT_TRUE(RectF::makeRect(3, 9, 1, 2).compare(RectF(1, 2, 3, 9)));
+    EXPECT_THAT(RectF(PointF(4, 0), PointF(0, 3)), FuzzyEquals(RectF(0, 0, 4, 3)));
+    EXPECT_THAT(RectF::makeRect(3, 9, 1, 2), FuzzyEquals(RectF(1, 2, 3, 9)));
     EXPECT_FLOAT_EQ(r.getWidth(), 4.0f);
     EXPECT_FLOAT_EQ(r.getHeight(), 4.0f);
     RectF bad;
@@ -39,16 +41,17 @@ TEST(Rect, ValidityOverlapAndContainment)
 
 TEST(Rect, MergeAndExtend)
 {
-    EXPECT_TRUE(RectF(0, 0, 1, 1).mergeBounds(RectF(3, -2, 4, 0)).compare(RectF(0, -2, 4, 1)));
-    EXPECT_TRUE(RectF(0, 0, 2, 2).extendBounds(1).compare(RectF(-1, -1, 3, 3)));
-    EXPECT_TRUE(RectF(0, 0, 2, 2).extendBounds(-1).compare(RectF()));  // collapses
-    EXPECT_TRUE(RectF(0, 0, 2, 4).extendBounds(-0.5f).compare(RectF(0.5f, 0.5f, 1.5f, 3.5f)));
+    EXPECT_THAT(RectF(0, 0, 1, 1).mergeBounds(RectF(3, -2, 4, 0)), FuzzyEquals(RectF(0, -2, 4, 1)));
+    EXPECT_THAT(RectF(0, 0, 2, 2).extendBounds(1), FuzzyEquals(RectF(-1, -1, 3, 3)));
+    EXPECT_THAT(RectF(0, 0, 2, 2).extendBounds(-1), FuzzyEquals(RectF()));  // collapses
+    EXPECT_THAT(RectF(0, 0, 2, 4).extendBounds(-0.5f), FuzzyEquals(RectF(0.5f, 0.5f, 1.5f, 3.5f)));
 }
 
 TEST(Rect, BoundsOfSkipsNonFinitePoints)
 {
     const float nan = std::nanf("");
-    EXPECT_TRUE(Vek::boundsOf(Vek::PointFVector{}).compare(RectF()));
-    EXPECT_TRUE(Vek::boundsOf(Vek::PointFVector{PointF(nan, 1), PointF(2, 3), PointF(-1, 5)}).compare(RectF(-1, 3, 2, 5)));
-    EXPECT_TRUE(Vek::boundsOf(Vek::PointFVector{PointF(nan, nan)}).compare(RectF()));
+    EXPECT_THAT(Vek::boundsOf(Vek::PointFVector{}), FuzzyEquals(RectF()));
+    EXPECT_THAT(Vek::boundsOf(Vek::PointFVector{PointF(nan, 1), PointF(2, 3), PointF(-1, 5)}),
+                FuzzyEquals(RectF(-1, 3, 2, 5)));
+    EXPECT_THAT(Vek::boundsOf(Vek::PointFVector{PointF(nan, nan)}), FuzzyEquals(RectF()));
 }

@@ -6,18 +6,15 @@
 #include "geometry/Constants.h"
 #include "geometry/ShapeInfo.h"
 #include "geometry/ShapePropertiesFactory.h"
+#include "support/FigureGenerator.h"
 
 using namespace Vek;
 using namespace Vek::Recognition;
+using Vek::Testing::squareCorners;
 
 namespace {
 
 const float kPi = PI_F;
-
-PointFVector square()
-{
-    return {PointF(0, 0), PointF(10, 0), PointF(10, 10), PointF(0, 10)};
-}
 
 // Properties that keep the points they were made with.
 class KeptPoints : public ShapePropertiesBase {
@@ -95,10 +92,10 @@ TEST(ShapeInfo, PropertiesComeFromTheInstalledFactory)
 
     RecordingFactory factory;
     setShapePropertiesFactory(&factory);
-    const ShapeInfo fromPoints(Polyline, square());
+    const ShapeInfo fromPoints(Polyline, squareCorners(10));
     EXPECT_EQ(factory.lastCall, "points");
     EXPECT_EQ(fromPoints.getRecognizedPoints().size(), 4u);
-    const ShapeInfo withAngle(Polyline, square(), 0.3f, 0.7f);
+    const ShapeInfo withAngle(Polyline, squareCorners(10), 0.3f, 0.7f);
     EXPECT_EQ(factory.lastCall, "angle");
     EXPECT_FLOAT_EQ(withAngle.angle(), 0.3f);
     const ShapeInfo fromRect(Recognition::Rect, RectF(1, 2, 3, 4));
@@ -106,5 +103,5 @@ TEST(ShapeInfo, PropertiesComeFromTheInstalledFactory)
     EXPECT_EQ(fromRect.getRecognizedPoints().size(), 2u);
 
     setShapePropertiesFactory(nullptr);
-    EXPECT_TRUE(ShapeInfo(Polyline, square()).getRecognizedPoints().empty());
+    EXPECT_TRUE(ShapeInfo(Polyline, squareCorners(10)).getRecognizedPoints().empty());
 }

@@ -6,11 +6,14 @@
 #include "signature/Preprocessor.h"
 #include "signature/TimestampConditioning.h"
 #include "SignatureSamples.h"
+#include "TouchPointPrinter.h"
 
 using namespace SignatureSamples;
 using Vek::Signature::angleAt;
 using Vek::Signature::conditionTimestamps;
 using Vek::Signature::Preprocessor;
+using Vek::Testing::FuzzyEquals;
+using Vek::Testing::PointNear;
 
 namespace {
 
@@ -27,8 +30,7 @@ void expectPoints(const Stroke& stroke, const std::vector<PointF>& expected)
 {
     ASSERT_EQ(stroke.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(stroke[i].getX(), expected[i].x, 1e-5) << "point " << i;
-        EXPECT_NEAR(stroke[i].getY(), expected[i].y, 1e-5) << "point " << i;
+        EXPECT_THAT(stroke[i].getPoint(), PointNear(expected[i], 1e-5)) << "point " << i;
     }
 }
 
@@ -166,6 +168,6 @@ TEST(Preprocess, BaseForwardsToItsImplementation)
     const auto direct = Preprocessor().preprocess(s);
     const auto forwarded = forwarding.preprocess(s);
     ASSERT_EQ(direct->size(), forwarded->size());
-    EXPECT_TRUE((*direct)[3].compare((*forwarded)[3]));
+    EXPECT_THAT((*direct)[3], FuzzyEquals((*forwarded)[3]));
     EXPECT_TRUE(Vek::Signature::BasePreprocessor().preprocess(s)->empty());
 }

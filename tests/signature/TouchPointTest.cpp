@@ -4,9 +4,12 @@
 #include <string>
 
 #include "signature/TouchPoint.h"
+#include "TouchPointPrinter.h"
 
 using Vek::PointF;
 using Vek::TouchPoint;
+using Vek::Testing::FuzzyEquals;
+using ::testing::Not;
 
 TEST(TouchPoint, ConstructorsLeavePenChannelsAtZero)
 {
@@ -23,7 +26,7 @@ TEST(TouchPoint, ConstructorsLeavePenChannelsAtZero)
     EXPECT_EQ(q.getTimestamp(), 7.5);
     EXPECT_EQ(q.getPressure(), 0.25f);
     EXPECT_EQ(q.getTilt(), 0.0f);
-    EXPECT_TRUE(TouchPoint().compare(TouchPoint(0, 0)));
+    EXPECT_THAT(TouchPoint(), FuzzyEquals(TouchPoint(0, 0)));
 }
 
 TEST(TouchPoint, GetPointIsAReferenceToTheSample)
@@ -40,11 +43,11 @@ TEST(TouchPoint, AddBatchPushesTheCurrentSampleIntoTheHistory)
     p.setTilt(0.3f);
     p.addBatch(p1, 20.0);
     ASSERT_EQ(p.getHistorySize(), 1u);
-    EXPECT_TRUE(p.getHistoricalPoint(0).compare(p0));
+    EXPECT_THAT(p.getHistoricalPoint(0), FuzzyEquals(p0));
     EXPECT_EQ(p.getHistoricalTimestamp(0), 10.0);
     EXPECT_EQ(p.getHistoricalPressure(0), 0.5f);
     EXPECT_EQ(p.getHistoricalTilt(0), 0.3f);
-    EXPECT_TRUE(p.getPoint().compare(p1));
+    EXPECT_THAT(p.getPoint(), FuzzyEquals(p1));
     EXPECT_EQ(p.getTimestamp(), 20.0);
     EXPECT_EQ(p.getPressure(), 0.0f);
     EXPECT_EQ(p.getTilt(), 0.0f);
@@ -62,7 +65,7 @@ TEST(TouchPoint, AddHistoricalPointAppendsWithoutTouchingTheCurrentSample)
     p.addBatch(p1, 20.0);
     p.addHistoricalPoint(p2, 5.0, 0.1f, 0.2f, 0.3f);
     ASSERT_EQ(p.getHistorySize(), 2u);
-    EXPECT_TRUE(p.getPoint().compare(p1));
+    EXPECT_THAT(p.getPoint(), FuzzyEquals(p1));
     EXPECT_EQ(p.getTimestamp(), 20.0);
     EXPECT_EQ(p.getHistoricalX(1), 5.0f);
     EXPECT_EQ(p.getHistoricalY(1), 6.0f);
@@ -71,7 +74,7 @@ TEST(TouchPoint, AddHistoricalPointAppendsWithoutTouchingTheCurrentSample)
 
     TouchPoint fresh(p0, 10.0, 0.5f);
     fresh.addHistoricalPoint(p1, 5.0);
-    EXPECT_TRUE(fresh.getPoint().compare(p0));
+    EXPECT_THAT(fresh.getPoint(), FuzzyEquals(p0));
     EXPECT_EQ(fresh.getHistoricalTimestamp(0), 5.0);
 
     fresh.setHistoricalPoint(0, PointF(8, 9));
@@ -83,7 +86,7 @@ TEST(TouchPoint, CompareIgnoresHistoriesAndToleratesTinyDifferences)
     TouchPoint a(1, 2, 1000.0, 0.5f);
     TouchPoint b(1, 2, 1000.0, 0.5f);
     b.addHistoricalPoint(PointF(7, 7), 3.0);
-    EXPECT_TRUE(a.compare(b));
+    EXPECT_THAT(a, FuzzyEquals(b));
 
     struct Case {
         double otherTime;
@@ -105,8 +108,8 @@ TEST(TouchPoint, CompareIgnoresHistoriesAndToleratesTinyDifferences)
     }
     TouchPoint turned(1, 2, 1000.0, 0.5f);
     turned.setOrientation(0.5f);
-    EXPECT_FALSE(a.compare(turned));
-    EXPECT_FALSE(a.compare(TouchPoint(1.01f, 2, 1000.0, 0.5f)));
+    EXPECT_THAT(a, Not(FuzzyEquals(turned)));
+    EXPECT_THAT(a, Not(FuzzyEquals(TouchPoint(1.01f, 2, 1000.0, 0.5f))));
 }
 
 TEST(TouchPoint, HistoricalAccessBeyondTheHistoryIsARangeError)

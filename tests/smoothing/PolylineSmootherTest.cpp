@@ -6,7 +6,8 @@
 #include <string>
 
 #include "smoothing/PolylineSmoother.h"
-#include "smoothing/SmoothingTestStrokes.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using namespace Vek;
 using namespace Vek::Recognition;
@@ -15,12 +16,6 @@ using namespace Vek::Testing;
 namespace {
 
 bool finitePoint(const PointF& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-void expectNear(const PointF& expected, const PointF& actual, float tolerance, const std::string& what)
-{
-    EXPECT_NEAR(expected.x, actual.x, tolerance) << what;
-    EXPECT_NEAR(expected.y, actual.y, tolerance) << what;
-}
 
 // What every result must satisfy: Line pieces with two points, curves with four, all
 // finite, relevance 1, the first piece starting at the stroke's first point, each
@@ -115,8 +110,8 @@ TEST(PolylineSmootherTest, CornersSplitTheStrokeIntoLinesMeetingAtThem)
         for (size_t k = 0; k < pieces.size(); ++k) {
             EXPECT_EQ(ShapeType::Line, pieces[k].getShapeType()) << c.name << " " << k;
             const PointFVector p = pieces[k].getRecognizedPoints();
-            expectNear(c.vertices[k], p[0], 1e-3f, c.name);
-            expectNear(c.vertices[k + 1], p[1], 1e-3f, c.name);
+            EXPECT_THAT(p[0], PointNear(c.vertices[k], 1e-3f)) << c.name;
+            EXPECT_THAT(p[1], PointNear(c.vertices[k + 1], 1e-3f)) << c.name;
         }
         expectWellFormed(pieces, points.front(), points.back());
     }
@@ -130,12 +125,12 @@ TEST(PolylineSmootherTest, SmoothCurvesBecomeBezierPiecesWithCommonTangents)
     };
     PointFVector wave;
     for (int i = 0; i <= 150; ++i)
-        wave.push_back(PointF(2.0f * i, float(20 * std::sin(i * kPi / 50))));
+        wave.push_back(PointF(2.0f * i, float(20 * std::sin(i * PI / 50))));
     const Case cases[] = {
-        {"half circle", arcPoints(PointF(0, 0), 100, 0, kPi, 91)},
-        {"three quarters", arcPoints(PointF(300, 300), 80, 0.3, 0.3 + 1.5 * kPi, 120)},
+        {"half circle", arcPoints(PointF(0, 0), 100, 0, PI, 91)},
+        {"three quarters", arcPoints(PointF(300, 300), 80, 0.3, 0.3 + 1.5 * PI, 120)},
         {"sine wave", wave},
-        {"closed circle", arcPoints(PointF(0, 0), 50, 0, 2 * kPi, 73)},
+        {"closed circle", arcPoints(PointF(0, 0), 50, 0, 2 * PI, 73)},
     };
     for (const Case& c : cases) {
         const ShapeInfoVector pieces = smoother.smoothPolyline(c.points);
@@ -153,7 +148,7 @@ TEST(PolylineSmootherTest, SmoothCurvesBecomeBezierPiecesWithCommonTangents)
 TEST(PolylineSmootherTest, CurvesFollowTheDrawnArc)
 {
     const double radius = 100;
-    const ShapeInfoVector pieces = smoother.smoothPolyline(arcPoints(PointF(0, 0), radius, 0, kPi, 91));
+    const ShapeInfoVector pieces = smoother.smoothPolyline(arcPoints(PointF(0, 0), radius, 0, PI, 91));
     ASSERT_GE(pieces.size(), 1u);
     for (const ShapeInfo& piece : pieces) {
         const PointFVector c = piece.getRecognizedPoints();
@@ -168,8 +163,8 @@ TEST(PolylineSmootherTest, SharpJointBetweenCurvesKeepsBothTangents)
 {
     // A half circle arriving at (100, 0) heading up, then a quarter circle leaving it
     // heading right: a right-angled corner between two curves.
-    PointFVector points = arcPoints(PointF(50, 0), 50, kPi, 2 * kPi, 61);
-    const PointFVector second = arcPoints(PointF(100, 50), 50, -kPi / 2, 0, 61);
+    PointFVector points = arcPoints(PointF(50, 0), 50, PI, 2 * PI, 61);
+    const PointFVector second = arcPoints(PointF(100, 50), 50, -PI / 2, 0, 61);
     points.insert(points.end(), second.begin() + 1, second.end());
     const ShapeInfoVector pieces = smoother.smoothPolyline(points);
     expectWellFormed(pieces, points.front(), points.back());
@@ -227,7 +222,7 @@ TEST(PolylineSmootherTest, NonFinitePointsAreRefused)
     const PointF bad[] = {PointF(nan, 0), PointF(0, nan), PointF(inf, 0), PointF(0, -inf), PointF(nan, inf)};
     for (const PointF& p : bad) {
         for (size_t at : {size_t(0), size_t(10), size_t(40)}) {
-            PointFVector points = arcPoints(PointF(0, 0), 100, 0, kPi, 41);
+            PointFVector points = arcPoints(PointF(0, 0), 100, 0, PI, 41);
             points[at] = p;
             EXPECT_TRUE(smoother.smoothPolyline(points).empty()) << at;
         }
@@ -244,13 +239,13 @@ TEST(PolylineSmootherTest, ExtremeCoordinatesGiveFiniteGeometry)
     for (int i = 0; i < 40; ++i)
         jagged.push_back(PointF(i % 2 ? FLT_MAX : -FLT_MAX, i % 3 ? FLT_MAX : -FLT_MAX));
     const Case cases[] = {
-        {"huge arc", arcPoints(PointF(0, 0), 1.5e38, 0, 1.5 * kPi, 60)},
+        {"huge arc", arcPoints(PointF(0, 0), 1.5e38, 0, 1.5 * PI, 60)},
         {"huge L", polylinePoints({PointF(-FLT_MAX, -FLT_MAX), PointF(FLT_MAX, -FLT_MAX), PointF(FLT_MAX, FLT_MAX)}, 20)},
         {"huge jagged", jagged},
         {"huge two points", {PointF(-FLT_MAX, FLT_MAX), PointF(FLT_MAX, -FLT_MAX)}},
         {"huge three points", {PointF(-FLT_MAX, 0), PointF(0, FLT_MAX), PointF(FLT_MAX, 0)}},
-        {"arc far from the origin", arcPoints(PointF(1e7f, -1e7f), 5, 0, kPi, 30)},
-        {"tiny arc", arcPoints(PointF(0, 0), 1e-3, 0, kPi, 30)},
+        {"arc far from the origin", arcPoints(PointF(1e7f, -1e7f), 5, 0, PI, 30)},
+        {"tiny arc", arcPoints(PointF(0, 0), 1e-3, 0, PI, 30)},
         {"out and back", {PointF(0, 0), PointF(100, 0), PointF(0, 0), PointF(100, 0), PointF(0, 0)}},
     };
     for (const Case& c : cases) {
@@ -270,16 +265,16 @@ TEST(PolylineSmootherTest, LinearizeGivesTheChordsOfTheStraightPieces)
     const PointFVector straight = segmentPoints(PointF(0, 0), PointF(200, 50), 50);
     const LinesFVector one = smoother.linearize(straight, 0.57595867f, 10.0f, 0.25f);
     ASSERT_EQ(1u, one.size());
-    expectNear(straight.front(), one[0].getStartPoint(), 1e-3f, "start");
-    expectNear(straight.back(), one[0].getEndPoint(), 1e-3f, "end");
+    EXPECT_THAT(one[0].getStartPoint(), PointNear(straight.front(), 1e-3f)) << "start";
+    EXPECT_THAT(one[0].getEndPoint(), PointNear(straight.back(), 1e-3f)) << "end";
 
     const PointFVector l = polylinePoints({PointF(0, 0), PointF(100, 0), PointF(100, 80)}, 40);
     const LinesFVector two = smoother.linearize(l, 0.57595867f, 10.0f, 0.25f);
     ASSERT_EQ(2u, two.size());
-    expectNear(PointF(0, 0), two[0].getStartPoint(), 1e-3f, "L start");
-    expectNear(PointF(100, 0), two[0].getEndPoint(), 1e-3f, "L corner");
-    expectNear(PointF(100, 0), two[1].getStartPoint(), 1e-3f, "L corner");
-    expectNear(PointF(100, 80), two[1].getEndPoint(), 1e-3f, "L end");
+    EXPECT_THAT(two[0].getStartPoint(), PointNear(PointF(0, 0), 1e-3f)) << "L start";
+    EXPECT_THAT(two[0].getEndPoint(), PointNear(PointF(100, 0), 1e-3f)) << "L corner";
+    EXPECT_THAT(two[1].getStartPoint(), PointNear(PointF(100, 0), 1e-3f)) << "L corner";
+    EXPECT_THAT(two[1].getEndPoint(), PointNear(PointF(100, 80), 1e-3f)) << "L end";
 }
 
 TEST(PolylineSmootherTest, LinearizeSurvivesBadInput)
@@ -288,7 +283,7 @@ TEST(PolylineSmootherTest, LinearizeSurvivesBadInput)
     const float inf = std::numeric_limits<float>::infinity();
     EXPECT_TRUE(smoother.linearize({}, 0.5f, 10, 0.25f).empty());
     EXPECT_TRUE(smoother.linearize({PointF(3, 3)}, 0.5f, 10, 0.25f).empty());
-    PointFVector withNaN = arcPoints(PointF(0, 0), 100, 0, kPi, 41);
+    PointFVector withNaN = arcPoints(PointF(0, 0), 100, 0, PI, 41);
     withNaN[7].x = nan;
     EXPECT_TRUE(smoother.linearize(withNaN, 0.5f, 10, 0.25f).empty());
 
@@ -301,7 +296,7 @@ TEST(PolylineSmootherTest, LinearizeSurvivesBadInput)
     };
     const PointFVector strokes[] = {
         polylinePoints({PointF(0, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 0)}, 25),
-        arcPoints(PointF(0, 0), 1.5e38, 0, 1.5 * kPi, 60),
+        arcPoints(PointF(0, 0), 1.5e38, 0, 1.5 * PI, 60),
         PointFVector(20, PointF(1, 1)),
         {PointF(-FLT_MAX, -FLT_MAX), PointF(FLT_MAX, FLT_MAX)},
     };

@@ -4,7 +4,8 @@
 
 #include "smoothing/SmoothingBreakpoints.h"
 #include "smoothing/SmoothingPiece.h"
-#include "smoothing/SmoothingTestStrokes.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using namespace Vek;
 using namespace Vek::Recognition;
@@ -13,12 +14,6 @@ using namespace Vek::Testing;
 namespace {
 
 const double kCorner = 0.5235988;
-
-void expectPoint(const PointF& expected, const PointF& actual, const char* what)
-{
-    EXPECT_NEAR(expected.x, actual.x, 1e-4f) << what;
-    EXPECT_NEAR(expected.y, actual.y, 1e-4f) << what;
-}
 
 SmoothingPiece curve(const PointF& a, const PointF& b, const PointF& c, const PointF& d)
 {
@@ -71,15 +66,15 @@ TEST(SmoothingPieceTest, ShortRunsUseTheirClosedForms)
     const SmoothingPiece a = makeSmoothingPiece(two, 0, 1, false, true, 0.05);
     ASSERT_EQ(SmoothingPiece::CURVE, a.kind);
     ASSERT_EQ(4u, a.points.size());
-    expectPoint(PointF(2, 0), a.points[1], "two points: first inner point two thirds along");
-    expectPoint(PointF(1, 0), a.points[2], "two points: second inner point one third along");
+    EXPECT_THAT(a.points[1], PointNear(PointF(2, 0), 1e-4f)) << "two points: first inner point two thirds along";
+    EXPECT_THAT(a.points[2], PointNear(PointF(1, 0), 1e-4f)) << "two points: second inner point one third along";
     EXPECT_EQ(SmoothingPiece::LINE, makeSmoothingPiece(two, 0, 1, true, true, 0.05).kind);
 
     const PointFVector three = {PointF(0, 0), PointF(5, 4), PointF(10, 0)};
     const SmoothingPiece b = makeSmoothingPiece(three, 0, 2, true, true, 0.05);
     ASSERT_EQ(SmoothingPiece::CURVE, b.kind);
-    expectPoint(PointF(5, 8), b.points[1], "three points");
-    expectPoint(PointF(5, 8), b.points[2], "three points");
+    EXPECT_THAT(b.points[1], PointNear(PointF(5, 8), 1e-4f)) << "three points";
+    EXPECT_THAT(b.points[2], PointNear(PointF(5, 8), 1e-4f)) << "three points";
 }
 
 TEST(SmoothingPieceTest, StraightnessNeedsSharpEndsAndAStraightRun)
@@ -104,8 +99,8 @@ TEST(SmoothingPieceTest, StraightnessNeedsSharpEndsAndAStraightRun)
         const SmoothingPiece piece = makeSmoothingPiece(p, 0, 10, c.firstSharp, c.lastSharp, 0.05);
         EXPECT_EQ(c.kind, piece.kind) << c.name;
         EXPECT_EQ(c.kind == SmoothingPiece::LINE ? 2u : 4u, piece.points.size()) << c.name;
-        expectPoint(p.front(), piece.points.front(), c.name);
-        expectPoint(p.back(), piece.points.back(), c.name);
+        EXPECT_THAT(piece.points.front(), PointNear(p.front(), 1e-4f)) << c.name;
+        EXPECT_THAT(piece.points.back(), PointNear(p.back(), 1e-4f)) << c.name;
     }
 }
 
@@ -118,7 +113,7 @@ TEST(SmoothingPieceTest, FailedFitDividesTheChordInThirds)
     const SmoothingPiece closed = makeSmoothingPiece(loop, 0, 4, true, true, 0.05);
     ASSERT_EQ(SmoothingPiece::CURVE, closed.kind);
     for (const PointF& p : closed.points)
-        expectPoint(PointF(0, 0), p, "loop");
+        EXPECT_THAT(p, PointNear(PointF(0, 0), 1e-4f)) << "loop";
 
     const PointFVector spike = {PointF(-1.5e38f, -3e38f), PointF(0, 3e38f), PointF(1.5e38f, -3e38f)};
     const SmoothingPiece huge = makeSmoothingPiece(spike, 0, 2, true, true, 0.05);
@@ -147,14 +142,14 @@ TEST(SmoothingPieceTest, SmoothJointTurnsControlPointsOntoOneTangent)
         SmoothingPiece before = curve(PointF(-5, 5), PointF(-3, 3), c.c2, PointF(0, 0));
         SmoothingPiece after = curve(PointF(0, 0), c.c1, PointF(3, 3), PointF(5, 5));
         alignSmoothJoint(before, after);
-        expectPoint(c.expectC2, before.points[2], c.name);
-        expectPoint(c.expectC1, after.points[1], c.name);
-        expectPoint(PointF(-3, 3), before.points[1], c.name);
-        expectPoint(PointF(3, 3), after.points[2], c.name);
+        EXPECT_THAT(before.points[2], PointNear(c.expectC2, 1e-4f)) << c.name;
+        EXPECT_THAT(after.points[1], PointNear(c.expectC1, 1e-4f)) << c.name;
+        EXPECT_THAT(before.points[1], PointNear(PointF(-3, 3), 1e-4f)) << c.name;
+        EXPECT_THAT(after.points[2], PointNear(PointF(3, 3), 1e-4f)) << c.name;
     }
 
     SmoothingPiece line{SmoothingPiece::LINE, {PointF(-5, 0), PointF(0, 0)}};
     SmoothingPiece after = curve(PointF(0, 0), PointF(1, 1), PointF(3, 3), PointF(5, 5));
     alignSmoothJoint(line, after);
-    expectPoint(PointF(1, 1), after.points[1], "line before the joint");
+    EXPECT_THAT(after.points[1], PointNear(PointF(1, 1), 1e-4f)) << "line before the joint";
 }

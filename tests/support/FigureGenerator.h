@@ -4,10 +4,13 @@
 // Synthetic pen strokes for tests: figures drawn in one stroke with even sampling,
 // a rotation about the figure's centre and a little deterministic noise.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
+#include "geometry/Constants.h"
 #include "geometry/Point.h"
 
 namespace Vek {
@@ -90,7 +93,10 @@ public:
     {
         const double c = std::cos(m_style.rotation), s = std::sin(m_style.rotation);
         const double x = p.x * c - p.y * s, y = p.x * s + p.y * c;
-        return PointF(float(m_style.centre.x + x + jitter()), float(m_style.centre.y + y + jitter()));
+        // Drawn one after the other, y first: as arguments their order would be the
+        // compiler's choice, and g++ and clang would draw different strokes.
+        const double jy = jitter(), jx = jitter();
+        return PointF(float(m_style.centre.x + x + jx), float(m_style.centre.y + y + jy));
     }
 
 private:
@@ -109,6 +115,186 @@ private:
     DrawStyle m_style;
     std::uint32_t m_state;
 };
+
+// ---- Figures sampled by count, and rigid motions -----------------------------------
+// Free helpers for tests that need a given number of samples, or samples placed
+// exactly as they were when the test's thresholds were chosen. Each says the arithmetic
+// it samples in: float and double samples of one figure differ in the last bits.
+
+// Keeps a parameter out of template argument deduction, so that the arithmetic is the
+// template argument's alone.
+template <typename T>
+struct NonDeduced {
+    typedef T type;
+};
+
+// Samples k = 0 … count − 1 of the ellipse about `centre` with semi-axes rx (along
+// `rotation` radians) and ry, at the parameters from + (to − from)·k / divisions,
+// computed in Real.
+template <typename Real>
+PointFVector ellipseSamples(const PointF& centre, Real rx, Real ry, Real rotation, Real from, Real to, int count,
+                            int divisions)
+{
+    PointFVector points;
+    const Real ca = std::cos(rotation), sa = std::sin(rotation);
+    for (int k = 0; k < count; ++k) {
+        const Real t = from + (to - from) * Real(k) / Real(divisions);
+        const Real x = rx * std::cos(t), y = ry * std::sin(t);
+        points.push_back(PointF(float(centre.x + x * ca - y * sa), float(centre.y + x * sa + y * ca)));
+    }
+    return points;
+}
+
+// `count` points of the circle arc about `centre` from angle `from` to `to` (radians),
+// both ends included; in double unless Real says otherwise.
+template <typename Real = double>
+PointFVector arcPoints(const PointF& centre, typename NonDeduced<Real>::type radius,
+                       typename NonDeduced<Real>::type from, typename NonDeduced<Real>::type to, int count)
+{
+    return ellipseSamples<Real>(centre, radius, radius, 0, from, to, count, count - 1);
+}
+
+// `count` points of the arc of the ellipse about `centre` with semi-axes rx along x and
+// ry along y, from parameter `from` to `to`, both ends included; in double.
+inline PointFVector ellipticArcPoints(const PointF& centre, double rx, double ry, double from, double to, int count)
+{
+    return ellipseSamples<double>(centre, rx, ry, 0, from, to, count, count - 1);
+}
+
+// `count` points evenly over the parameters [from, to) of the ellipse about `centre` with
+// semi-axes rx (along `rotation` radians) and ry; the whole ellipse by default; in float.
+inline PointFVector ellipsePoints(const PointF& centre, float rx, float ry, float rotation, int count, float from = 0,
+                                  float to = TWO_PI_F)
+{
+    return ellipseSamples<float>(centre, rx, ry, rotation, from, to, count, count);
+}
+
+// `count` points evenly round the circle from angle 0, the start not repeated; in float.
+inline PointFVector circlePoints(const PointF& centre, float radius, int count)
+{
+    return ellipsePoints(centre, radius, radius, 0, count);
+}
+
+// The polyline through the corners, sampled about every `step` units (at least once per
+// side), the last corner included; in float.
+inline PointFVector sampledPolyline(const PointFVector& corners, float step = 2.0f)
+{
+    PointFVector out;
+    for (size_t i = 0; i + 1 < corners.size(); ++i) {
+        const PointF a = corners[i], b = corners[i + 1];
+        const int n = std::max(1, int(std::ceil(a.distanceTo(b) / step)));
+        for (int k = 0; k < n; ++k)
+            out.push_back(a + (b - a) * (float(k) / float(n)));
+    }
+    if (!corners.empty())
+        out.push_back(corners.back());
+    return out;
+}
+
+// A w × h rectangle with its first corner at (x, y), drawn round and back to that corner.
+inline PointFVector rectangleStroke(float x, float y, float w, float h)
+{
+    return sampledPolyline({PointF(x, y), PointF(x + w, y), PointF(x + w, y + h), PointF(x, y + h), PointF(x, y)});
+}
+
+// A saw of `teeth` sharp teeth: far more corners than any figure has.
+inline PointFVector sawStroke(int teeth, float width = 30, float height = 60)
+{
+    PointFVector corners;
+    for (int i = 0; i <= teeth; ++i) {
+        corners.push_back(PointF(width * float(i), 0));
+        corners.push_back(PointF(width * (float(i) + 0.5f), height));
+    }
+    return sampledPolyline(corners);
+}
+
+// `count` evenly spaced points from a to b, both included; in double.
+inline PointFVector segmentPoints(const PointF& a, const PointF& b, int count)
+{
+    PointFVector p;
+    for (int i = 0; i < count; ++i) {
+        const double t = double(i) / (count - 1);
+        p.push_back(PointF(float(a.x + (double(b.x) - a.x) * t), float(a.y + (double(b.y) - a.y) * t)));
+    }
+    return p;
+}
+
+// Straight runs through the vertices, `perSide` steps each, the shared vertices once.
+inline PointFVector polylinePoints(const PointFVector& vertices, int perSide)
+{
+    PointFVector p;
+    for (size_t k = 0; k + 1 < vertices.size(); ++k) {
+        PointFVector side = segmentPoints(vertices[k], vertices[k + 1], perSide + 1);
+        p.insert(p.end(), side.begin() + (k == 0 ? 0 : 1), side.end());
+    }
+    return p;
+}
+
+// The corners of the side × side square at the origin: (0, 0), (side, 0), (side, side), (0, side).
+inline PointFVector squareCorners(float side)
+{
+    return {PointF(0, 0), PointF(side, 0), PointF(side, side), PointF(0, side)};
+}
+
+// The points moved by `offset`.
+inline PointFVector translated(PointFVector points, const PointF& offset)
+{
+    for (PointF& p : points)
+        p += offset;
+    return points;
+}
+
+// The points turned by `angle` radians about `pivot`; in float.
+inline PointFVector rotated(const PointFVector& points, float angle, const PointF& pivot = PointF())
+{
+    const float c = std::cos(angle), s = std::sin(angle);
+    PointFVector out;
+    for (const PointF& p : points) {
+        const PointF d = p - pivot;
+        out.push_back(PointF(pivot.x + (d.x * c - d.y * s), pivot.y + (d.x * s + d.y * c)));
+    }
+    return out;
+}
+
+// A turn by `angle` radians about `pivot`, then a move by `offset`; in float, as the
+// library sees points so moved.
+struct RigidMotion {
+    float angle = 0;
+    PointF pivot;
+    PointF offset;
+
+    PointFVector operator()(const PointFVector& points) const
+    {
+        return translated(rotated(points, angle, pivot), offset);
+    }
+    PointF operator()(const PointF& p) const { return (*this)(PointFVector{p}).front(); }
+    // A whole number of quarter turns: what the axes cannot tell from no turn.
+    bool byRightAngles() const { return std::fmod(std::fabs(angle), HALF_PI_F) == 0; }
+};
+
+inline std::ostream& operator<<(std::ostream& os, const RigidMotion& m)
+{
+    return os << "turned by " << m.angle << " about (" << m.pivot.x << ", " << m.pivot.y << ") and moved by ("
+              << m.offset.x << ", " << m.offset.y << ")";
+}
+
+// Turns of either sign, small, right and beyond a half turn, about `pivot`, each combined
+// with every move: the poses in which an answer that must not depend on where and how a
+// figure lies is checked. The default moves suit figures in drawing units: none, a
+// little, and far enough for float rounding to grow.
+inline std::vector<RigidMotion> rigidMotions(const PointF& pivot,
+                                             const PointFVector& offsets = {PointF(0, 0), PointF(173.3f, -58.7f),
+                                                                            PointF(-1250.6f, 930.2f)})
+{
+    std::vector<RigidMotion> motions;
+    for (float angle : {0.0f, 0.35f, HALF_PI_F, 2.6f, PI_F, -2.2f}) {
+        for (const PointF& offset : offsets)
+            motions.push_back(RigidMotion{angle, pivot, offset});
+    }
+    return motions;
+}
+
+// ---- end of figures sampled by count, and rigid motions ----------------------------
 
 } // namespace Testing
 } // namespace Vek

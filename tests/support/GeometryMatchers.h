@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include "geometry/Line.h"
 #include "geometry/Point.h"
 #include "geometry/Rect.h"
+#include "geometry/ShapeInfo.h"
 
 namespace Vek {
 
@@ -37,7 +39,32 @@ void PrintTo(const Rect<T>& r, std::ostream* os)
     *os << "rect [" << r.left << ", " << r.top << " .. " << r.right << ", " << r.bottom << "]";
 }
 
+namespace Recognition {
+
+// Type, relevance and ideal points: what tells two recognized shapes apart.
+inline void PrintTo(const ShapeInfo& info, std::ostream* os)
+{
+    const std::string type = info.shapeTypeToString();
+    *os << (type.empty() ? "(no properties)" : type) << " relevance " << info.getRelevance() << " points {";
+    const PointFVector points = info.getRecognizedPoints();
+    for (size_t i = 0; i < points.size(); ++i) {
+        *os << (i ? ", " : "");
+        PrintTo(points[i], os);
+    }
+    *os << "}";
+}
+
+} // namespace Recognition
+
 namespace Testing {
+
+// Equal by the value's own fuzzy compare(), whatever tolerance that type gives it; a
+// failure shows both values instead of "false".
+MATCHER_P(FuzzyEquals, expected,
+          std::string(negation ? "does not fuzzily equal " : "fuzzily equals ") + ::testing::PrintToString(expected))
+{
+    return arg.compare(expected);
+}
 
 // Both coordinates within `tolerance` of the expected point.
 MATCHER_P2(PointNear, expected, tolerance,

@@ -5,11 +5,14 @@
 #include "recognition/algorithms/ClosingLoopTrim.h"
 #include "recognition/algorithms/Resampling.h"
 #include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using namespace Vek;
 using namespace Vek::RecognitionAlgorithms;
 using Vek::Testing::DrawStyle;
 using Vek::Testing::FigureGenerator;
+using Vek::Testing::FuzzyEquals;
+using Vek::Testing::PointNear;
 
 namespace {
 
@@ -27,7 +30,7 @@ TEST(ClosingLoopTrimTest, CircleWithOvershootIsTrimmed)
     }
     const PointFVector trimmed = trimClosingLoop(stroke, 0.9f);
     ASSERT_LT(trimmed.size(), stroke.size());
-    EXPECT_TRUE(trimmed.front().compare(trimmed.back()));
+    EXPECT_THAT(trimmed.front(), FuzzyEquals(trimmed.back()));
     const float total = polylineLength(stroke);
     EXPECT_GT(polylineLength(trimmed), 0.9f * total);
     EXPECT_LT(polylineLength(trimmed), total);
@@ -59,8 +62,7 @@ TEST(ClosingLoopTrimTest, FigureEightOnlyPastTheRatio)
     const PointFVector lopsided = figureEight(100, 4);
     const PointFVector trimmed = trimClosingLoop(lopsided, 0.9f);
     ASSERT_LT(trimmed.size(), lopsided.size());
-    EXPECT_NEAR(trimmed.front().x, 300, 0.5f);
-    EXPECT_NEAR(trimmed.front().y, 300, 0.5f);
+    EXPECT_THAT(trimmed.front(), PointNear(PointF(300, 300), 0.5f));
     for (const PointF& q : trimmed)
         EXPECT_GE(q.x, 299.5f);
 }

@@ -6,12 +6,14 @@
 #include "recognition/algorithms/Resampling.h"
 #include "recognition/algorithms/Segmentation.h"
 #include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using namespace Vek;
 using namespace Vek::RecognitionAlgorithms;
 using Vek::Recognition::RecognitionContext;
 using Vek::Testing::DrawStyle;
 using Vek::Testing::FigureGenerator;
+using Vek::Testing::PointNear;
 
 namespace {
 
@@ -190,8 +192,7 @@ TEST(SegmentationTest, EndHookIsCut)
     const SegmentationResult r = segmentAt(hooked, 160);
     ASSERT_EQ(r.primitives.size(), 1u);
     EXPECT_TRUE(r.primitives[0].hasLine());
-    EXPECT_NEAR(r.points.back().x, 400, 1);
-    EXPECT_NEAR(r.points.back().y, 300, 1);
+    EXPECT_THAT(r.points.back(), PointNear(PointF(400, 300), 1));
 
     // The step on its own, with explicit settings.
     PointFVector points = {PointF(0, 0), PointF(50, 0), PointF(100, 0), PointF(97, 3)};

@@ -8,12 +8,14 @@
 #include "recognition/algorithms/SegmentTool.h"
 #include "recognition/algorithms/ShapePartsInfo.h"
 #include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using namespace Vek;
 using namespace Vek::RecognitionAlgorithms;
 using Vek::Recognition::RecognitionContext;
 using Vek::Testing::DrawStyle;
 using Vek::Testing::FigureGenerator;
+using Vek::Testing::FuzzyEquals;
 
 namespace {
 
@@ -66,7 +68,7 @@ TEST(PrimitiveTest, RelativeDeviationAndLength)
     const Primitive r = line.reversed(3);
     EXPECT_EQ(r.first, 0u);
     EXPECT_EQ(r.last, 2u);
-    EXPECT_TRUE(r.chord.getStartPoint().compare(pts[2]));
+    EXPECT_THAT(r.chord.getStartPoint(), FuzzyEquals(pts[2]));
     EXPECT_EQ(line.shifted(5).first, 5u);
 }
 

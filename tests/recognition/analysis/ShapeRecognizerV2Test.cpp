@@ -4,18 +4,28 @@
 #include <cmath>
 #include <limits>
 
-#include "StrokeShapes.h"
 #include "recognition/analysis/RootAnalyzer.h"
 #include "recognition/analysis/RootCompositeAnalyzer.h"
 #include "recognition/analysis/ShapePipeline.h"
 #include "recognition/analysis/ShapeRecognizerV2.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
 using Vek::SizeTVector;
 using Vek::VectorPointFVectors;
 using namespace Vek::Recognition;
-using namespace Vek::Recognition::Testing;
+using Vek::Testing::DrawStyle;
+using Vek::Testing::FigureGenerator;
+using Vek::Testing::PointNear;
+using Vek::Testing::PointsNear;
+using Vek::Testing::rectangleStroke;
+using Vek::Testing::RigidMotion;
+using Vek::Testing::rigidMotions;
+using Vek::Testing::sampledPolyline;
+using Vek::Testing::sawStroke;
+using Vek::Testing::translated;
 
 namespace {
 
@@ -189,10 +199,8 @@ TEST(ShapeRecognizerV2, AClosingLoopOvershootIsTrimmedBeforeRecognition)
     const PointFVector seen = results[0].getShapeInfos()[0].getRecognizedPoints();
     ASSERT_FALSE(seen.empty());
     EXPECT_LT(seen.size(), stroke.size());
-    EXPECT_NEAR(seen.front().x, 0, 1e-3);
-    EXPECT_NEAR(seen.front().y, 0, 1e-3);
-    EXPECT_NEAR(seen.back().x, 0, 1e-3);
-    EXPECT_NEAR(seen.back().y, 0, 1e-3);
+    EXPECT_THAT(seen.front(), PointNear(PointF(0, 0), 1e-3));
+    EXPECT_THAT(seen.back(), PointNear(PointF(0, 0), 1e-3));
 }
 
 namespace {
@@ -253,6 +261,50 @@ TEST(ShapeRecognizerV2, BadStrokesAndDensitiesNeverBreakRecognition)
         for (const RecognitionResult& r : recognizer.recognize(all, RecognitionContext(ppi))) {
             for (size_t i : r.getIndexesOfGestures())
                 EXPECT_LT(i, all.size());
+        }
+    }
+}
+
+// A figure turned and moved is the same figure: the same best candidate, its ideal points
+// where the motion takes them (a circle's box stays on the axes and only moves with the
+// centre). Moved or turned by right angles it also keeps its relevance to float error.
+// Turned by other angles the relevance still drifts, by up to 0.04 (a rectangle's area
+// overlap is sampled on a grid along the axes): only that bound is held there.
+TEST(ShapeRecognizerV2, TurnedAndMovedFiguresGiveTheSameAnswer)
+{
+    DrawStyle style;
+    style.noise = 0.6f;
+    FigureGenerator g(style);
+    const struct {
+        const char* name;
+        PointFVector stroke;
+        bool axisBound;  // ideal points on the axes whatever the drawing's turn
+    } figures[] = {
+        {"rectangle", g.rectangle(160, 90), false},
+        {"triangle", g.triangle(120), false},
+        {"circle", g.circle(70), true},
+        {"line", g.polyline({PointF(-90, -40), PointF(80, 35)}, false), false},
+    };
+    ShapeRecognizerV2 recognizer;
+    const RecognitionContext context(160);
+    for (const auto& figure : figures) {
+        SCOPED_TRACE(figure.name);
+        const RecognitionResultVector reference = recognizer.recognize({figure.stroke}, context);
+        ASSERT_EQ(reference.size(), 1u);
+        ASSERT_FALSE(reference[0].getShapeInfos().empty());
+        const ShapeInfo& expected = reference[0].getShapeInfos()[0];
+        const PointFVector ideal = expected.getRecognizedPoints();
+        const PointF centre = Vek::boundsOf(ideal).getCenter();
+        for (const RigidMotion& m : rigidMotions(style.centre)) {
+            SCOPED_TRACE(m);
+            const RecognitionResultVector results = recognizer.recognize({m(figure.stroke)}, context);
+            ASSERT_EQ(results.size(), 1u);
+            ASSERT_FALSE(results[0].getShapeInfos().empty());
+            const ShapeInfo& got = results[0].getShapeInfos()[0];
+            EXPECT_EQ(got.getShapeType(), expected.getShapeType());
+            EXPECT_NEAR(got.getRelevance(), expected.getRelevance(), m.byRightAngles() ? 1e-4f : 0.05f);
+            const PointFVector moved = figure.axisBound ? translated(ideal, m(centre) - centre) : m(ideal);
+            EXPECT_THAT(got.getRecognizedPoints(), PointsNear(moved, 1e-2f));
         }
     }
 }

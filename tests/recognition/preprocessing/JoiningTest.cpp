@@ -5,6 +5,7 @@
 #include "recognition/preprocessing/PartsJoining.h"
 #include "recognition/preprocessing/PrimitivesLinearizer.h"
 #include "recognition/preprocessing/ProcessorMerger.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::RectF;
@@ -12,6 +13,7 @@ using Vek::SizeTVector;
 using namespace Vek::Recognition;
 using namespace Vek::Recognition::Preprocessing;
 using namespace Vek::Recognition::Testing;
+using Vek::Testing::FuzzyEquals;
 
 namespace {
 
@@ -55,7 +57,7 @@ TEST(JoinParts, TwoHalvesOfARectangleCloseIntoOneParts)
     EXPECT_EQ(joined[0].getPrimitiveCount(), 4u);
     EXPECT_EQ(joined[0].getStrokeIndexes(), (SizeTVector{0, 1}));
     // The second half is run on from the first one's end.
-    EXPECT_TRUE(joined[0].getPrimitives()[2].chord.getStartPoint().compare(PointF(203, 124)));
+    EXPECT_THAT(joined[0].getPrimitives()[2].chord.getStartPoint(), FuzzyEquals(PointF(203, 124)));
 }
 
 TEST(JoinParts, AHalfDrawnTheOtherWayIsReversed)
@@ -65,8 +67,8 @@ TEST(JoinParts, AHalfDrawnTheOtherWayIsReversed)
     const std::vector<ShapePartsInfo> joined = joinParts(halves, settingsFor(halves));
     ASSERT_EQ(joined.size(), 1u);
     EXPECT_TRUE(joined[0].isClosed());
-    EXPECT_TRUE(joined[0].getPrimitives()[2].chord.getStartPoint().compare(PointF(203, 124)));
-    EXPECT_TRUE(joined[0].getPrimitives()[3].chord.getEndPoint().compare(PointF(2, 3)));
+    EXPECT_THAT(joined[0].getPrimitives()[2].chord.getStartPoint(), FuzzyEquals(PointF(203, 124)));
+    EXPECT_THAT(joined[0].getPrimitives()[3].chord.getEndPoint(), FuzzyEquals(PointF(2, 3)));
 }
 
 TEST(JoinParts, OverlappingStraightStrokesAreNeverJoined)

@@ -5,6 +5,7 @@
 #include "recognition/properties/ArcProperties.h"
 
 #include "PropertiesTestSupport.h"
+#include "support/FigureGenerator.h"
 
 using Vek::LineF;
 using Vek::LinesFVector;
@@ -16,7 +17,7 @@ using namespace Vek::Recognition;
 using PropertiesTest::allFinite;
 using PropertiesTest::pointsNear;
 using PropertiesTest::rectNear;
-using PropertiesTest::translated;
+using Vek::Testing::translated;
 
 namespace {
 
@@ -47,10 +48,10 @@ TEST(ArcProperties, SamplesTheArcThroughItsApex)
     for (const ArcCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Away from the origin, so that the centre's offset is exercised too.
-        const ArcProperties arc(Arc, translated(c.points, 3, -2));
+        const ArcProperties arc(Arc, translated(c.points, PointF(3, -2)));
         const VectorPointFVectors drawn = arc.generatePoints(5);
         ASSERT_EQ(drawn.size(), 1u);
-        EXPECT_TRUE(pointsNear(drawn[0], translated(c.expected, 3, -2), 1e-3f));
+        EXPECT_TRUE(pointsNear(drawn[0], translated(c.expected, PointF(3, -2)), 1e-3f));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "recognition/properties/PropertiesRegistry.h"
 
 #include "PropertiesTestSupport.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::LineF;
 using Vek::LinesFVector;
@@ -30,6 +31,8 @@ using Vek::VectorPointFVectors;
 using namespace Vek::Recognition;
 using PropertiesTest::pointsNear;
 using PropertiesTest::rectNear;
+using Vek::Testing::FuzzyEquals;
+using ::testing::Not;
 
 namespace {
 
@@ -244,7 +247,7 @@ TEST(PropertiesRegistry, UnregisteredTypesAreNeutral)
             EXPECT_FALSE(info->isClosedShape());
             EXPECT_FALSE(info->isComplexShape());
             EXPECT_EQ(info->shapeTypeToString(), "");
-            EXPECT_FALSE(info->compare(*info));
+            EXPECT_THAT(*info, Not(FuzzyEquals(*info)));
         }
         EXPECT_EQ(byPoints.getRelevance(), 0.7f);
         EXPECT_EQ(byRect.getRelevance(), 0.5f);

@@ -52,15 +52,6 @@ inline bool allFinite(const PointFVector& points)
     return true;
 }
 
-inline PointFVector translated(PointFVector points, float dx, float dy)
-{
-    for (PointF& p : points) {
-        p.x += dx;
-        p.y += dy;
-    }
-    return points;
-}
-
 } // namespace PropertiesTest
 
 #endif

@@ -4,21 +4,27 @@
 
 #include "geometry/Constants.h"
 #include "geometry/ShapeInfo.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 // A program that links the properties layer makes every ShapeInfo through the
 // properties registry, without calling anything first, even before main.
 
-using namespace Vek;
+using Vek::HALF_PI;
+using Vek::PI_F;
+using Vek::PointF;
+using Vek::PointFVector;
+using Vek::RectF;
+using Vek::TWO_PI;
 using namespace Vek::Recognition;
+using Vek::Testing::squareCorners;
+using Vek::Testing::FuzzyEquals;
+using Vek::Testing::PointNear;
+using ::testing::Not;
 
 namespace {
 
 const float kPi = PI_F;
-
-PointFVector square()
-{
-    return {PointF(0, 0), PointF(10, 0), PointF(10, 10), PointF(0, 10)};
-}
 
 // Made during static initialization, in whatever order the units are initialized.
 const ShapeInfo kMadeBeforeMain(Line, RectF(2, 3, 6, 9));
@@ -42,11 +48,11 @@ TEST(ShapeInfo, ValidityAndDefaults)
     EXPECT_EQ(one.getRelevance(), ShapeInfo::DefaultRelevance);
     const ShapeInfo line(Line, PointFVector{PointF(0, 0), PointF(0, 5)}, 0.5f);
     EXPECT_NEAR(line.angle(), kPi / 2, 1e-6);
-    EXPECT_TRUE(line.getBounds().compare(RectF(0, 0, 0, 5)));
+    EXPECT_THAT(line.getBounds(), FuzzyEquals(RectF(0, 0, 0, 5)));
     const ShapeInfo fromRect(Line, RectF(2, 3, 6, 9));
     ASSERT_EQ(fromRect.getRecognizedPoints().size(), 2u);
-    EXPECT_TRUE(fromRect.getRecognizedPoints()[1].compare(PointF(6, 9)));
-    const ShapeInfo withAngle(Polyline, square(), 0.3f, 0.7f);
+    EXPECT_THAT(fromRect.getRecognizedPoints()[1], FuzzyEquals(PointF(6, 9)));
+    const ShapeInfo withAngle(Polyline, squareCorners(10), 0.3f, 0.7f);
     EXPECT_FLOAT_EQ(withAngle.angle(), 0.3f);
     EXPECT_FLOAT_EQ(withAngle.getRelevance(), 0.7f);
 }
@@ -56,14 +62,14 @@ TEST(ShapeInfo, ValidityAndDefaults)
 TEST(ShapeInfo, WithoutPropertiesEverythingIsNeutral)
 {
     const ShapeType noMaker = Table;
-    ShapeInfo s(noMaker, square(), 0.4f);
+    ShapeInfo s(noMaker, squareCorners(10), 0.4f);
     EXPECT_EQ(s.getShapeType(), noMaker);
     EXPECT_TRUE(s.isValid());
     EXPECT_TRUE(s.getRecognizedPoints().empty());
     EXPECT_TRUE(s.getRecognizedPointsByRef().empty());
     s.getRecognizedPointsByRef().push_back(PointF(1, 1));  // writes go nowhere
     EXPECT_TRUE(s.getRecognizedPointsByRef().empty());
-    s.setRecognizedPoints(square());
+    s.setRecognizedPoints(squareCorners(10));
     EXPECT_TRUE(s.getRecognizedPoints().empty());
     s.setRelevance(0.9f);
     EXPECT_FLOAT_EQ(s.getRelevance(), 0.9f);
@@ -74,8 +80,8 @@ TEST(ShapeInfo, WithoutPropertiesEverythingIsNeutral)
     EXPECT_FALSE(s.isComplexShape());
     EXPECT_EQ(s.shapeTypeToString(), "");
     EXPECT_TRUE(s.generatePoints(10).empty());
-    EXPECT_TRUE(s.getBounds().compare(RectF()));
-    EXPECT_FALSE(s.compare(s));
+    EXPECT_THAT(s.getBounds(), FuzzyEquals(RectF()));
+    EXPECT_THAT(s, Not(FuzzyEquals(s)));
     const ShapeInfo c = s.clone();
     EXPECT_EQ(c.getShapeType(), noMaker);
     EXPECT_TRUE(ShapeInfo(noMaker, RectF(0, 0, 1, 1)).getRecognizedPoints().empty());
@@ -83,7 +89,7 @@ TEST(ShapeInfo, WithoutPropertiesEverythingIsNeutral)
 
 TEST(ShapeInfo, CopiesShareClonesCopy)
 {
-    ShapeInfo original(Polyline, square(), 0.5f);
+    ShapeInfo original(Polyline, squareCorners(10), 0.5f);
     original.setTrace("drawn by hand");
     ShapeInfo copy(original);
     EXPECT_EQ(copy.getTrace(), "drawn by hand");
@@ -92,40 +98,39 @@ TEST(ShapeInfo, CopiesShareClonesCopy)
 
     ShapeInfo cloned = original.clone();
     EXPECT_EQ(cloned.getTrace(), "");
-    EXPECT_TRUE(cloned.compare(original));
+    EXPECT_THAT(cloned, FuzzyEquals(original));
     cloned.setAngle(cloned.angle() + 1.0f, PointF(0, 0));
-    EXPECT_FALSE(cloned.compare(original));
+    EXPECT_THAT(cloned, Not(FuzzyEquals(original)));
 
     ShapeInfo assigned;
     assigned = original;
-    EXPECT_TRUE(assigned.compare(original));
+    EXPECT_THAT(assigned, FuzzyEquals(original));
     assigned.setRelevance(0.25f);
     EXPECT_FLOAT_EQ(original.getRelevance(), 0.5f);  // the record itself is not shared
 }
 
 TEST(ShapeInfo, CompareIsExactOnRelevance)
 {
-    const ShapeInfo a(Polyline, square(), 0.5f);
-    const ShapeInfo b(Polyline, square(), 0.5000001f);
-    EXPECT_FALSE(a.compare(b));
-    const ShapeInfo c(Polyline, square(), 0.5f);
-    EXPECT_TRUE(a.compare(c));
-    PointFVector moved = square();
+    const ShapeInfo a(Polyline, squareCorners(10), 0.5f);
+    const ShapeInfo b(Polyline, squareCorners(10), 0.5000001f);
+    EXPECT_THAT(a, Not(FuzzyEquals(b)));
+    const ShapeInfo c(Polyline, squareCorners(10), 0.5f);
+    EXPECT_THAT(a, FuzzyEquals(c));
+    PointFVector moved = squareCorners(10);
     moved[2].x += 1e-7f;  // within the point tolerance
-    EXPECT_TRUE(a.compare(ShapeInfo(Polyline, moved, 0.5f)));
-    EXPECT_FALSE(a.compare(ShapeInfo(Line, square(), 0.5f)));
+    EXPECT_THAT(a, FuzzyEquals(ShapeInfo(Polyline, moved, 0.5f)));
+    EXPECT_THAT(a, Not(FuzzyEquals(ShapeInfo(Line, squareCorners(10), 0.5f))));
 }
 
 TEST(ShapeInfo, SetAngle)
 {
-    ShapeInfo s(Unknown, square(), 0.0f, 1.0f);
+    ShapeInfo s(Unknown, squareCorners(10), 0.0f, 1.0f);
     const PointFVector before = s.getRecognizedPoints();
     s.setAngle(s.angle(), PointF(3, 3));
     EXPECT_EQ(s.getRecognizedPoints()[1].x, before[1].x);
     s.setAngle(s.angle() + kPi, PointF(3, 3));
     for (size_t i = 0; i < before.size(); ++i) {
-        EXPECT_NEAR(s.getRecognizedPoints()[i].x, 6 - before[i].x, 1e-4);
-        EXPECT_NEAR(s.getRecognizedPoints()[i].y, 6 - before[i].y, 1e-4);
+        EXPECT_THAT(s.getRecognizedPoints()[i], PointNear(PointF(6, 6) - before[i], 1e-4));
     }
     EXPECT_FLOAT_EQ(s.angle(), kPi);
 }
@@ -141,7 +146,7 @@ class AdjustToAxis : public ::testing::TestWithParam<AxisCase> {};
 TEST_P(AdjustToAxis, SnapsToTheFirstAxisWithinTolerance)
 {
     const AxisCase c = GetParam();
-    ShapeInfo s(Unknown, square(), c.angle, 1.0f);
+    ShapeInfo s(Unknown, squareCorners(10), c.angle, 1.0f);
     const bool result = s.adjustToAxis();
     EXPECT_EQ(result, c.adjusted);
     if (!c.adjusted) {
@@ -150,11 +155,10 @@ TEST_P(AdjustToAxis, SnapsToTheFirstAxisWithinTolerance)
         return;
     }
     EXPECT_EQ(s.angle(), 0.0f);
-    PointFVector expected = square();
+    PointFVector expected = squareCorners(10);
     ShapePropertiesBase::rotatePoints(expected, PointF(5, 5), c.rotation);
     for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_NEAR(s.getRecognizedPoints()[i].x, expected[i].x, 1e-4);
-        EXPECT_NEAR(s.getRecognizedPoints()[i].y, expected[i].y, 1e-4);
+        EXPECT_THAT(s.getRecognizedPoints()[i], PointNear(expected[i], 1e-4));
     }
 }
 
@@ -166,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, AdjustToAxis,
 
 TEST(ShapeInfo, TranslateIgnoresTinyMoves)
 {
-    ShapeInfo s(Polyline, square());
+    ShapeInfo s(Polyline, squareCorners(10));
     s.getProperties()->translate(0, 1e-8f);
     EXPECT_EQ(s.getRecognizedPoints()[2].y, 10.0f);
     s.getProperties()->translate(1, 0);

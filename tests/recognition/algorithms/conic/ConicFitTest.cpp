@@ -4,32 +4,36 @@
 #include <cmath>
 
 #include "recognition/algorithms/ConicFit.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
 using Vek::RecognitionAlgorithms::Conic;
 using Vek::RecognitionAlgorithms::fitConic;
+using Vek::PI_F;
+using Vek::Testing::ellipsePoints;
+using Vek::Testing::RigidMotion;
+using Vek::Testing::rigidMotions;
+using Vek::Testing::rotated;
+using Vek::Testing::PointNear;
 
 namespace {
-
-const float PI = 3.14159265f;
-
-// n samples of the ellipse with centre c, semi-axes a (along angle) and b, over [from, to).
-PointFVector ellipsePoints(PointF c, float a, float b, float angle, size_t n, float from = 0, float to = 2 * PI)
-{
-    PointFVector points;
-    const float ca = std::cos(angle), sa = std::sin(angle);
-    for (size_t i = 0; i < n; ++i) {
-        const float t = from + (to - from) * static_cast<float>(i) / static_cast<float>(n);
-        const float x = a * std::cos(t), y = b * std::sin(t);
-        points.push_back(PointF(c.x + x * ca - y * sa, c.y + x * sa + y * ca));
-    }
-    return points;
-}
 
 float length(const PointF& v)
 {
     return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+// An ellipse about (0.5, 0.5) with semi-axes 0.4 and 0.25, its samples pushed off by up to 0.01.
+PointFVector noisyEllipse()
+{
+    PointFVector points = ellipsePoints(PointF(0.5f, 0.5f), 0.4f, 0.25f, 0.3f, 60);
+    for (size_t i = 0; i < points.size(); ++i) {
+        const float jitter = 0.01f * std::sin(static_cast<float>(i) * 2.7f);
+        points[i] += PointF(jitter, -jitter);
+    }
+    return points;
 }
 
 void expectNormalized(const Conic& c)
@@ -51,8 +55,7 @@ TEST(ConicFit, UnitCircle)
     EXPECT_NEAR(c.A, 0.5, 1e-4);
     EXPECT_NEAR(c.F, -0.5, 1e-4);
     const PointF o = c.centre();
-    EXPECT_NEAR(o.x, 0, 1e-4);
-    EXPECT_NEAR(o.y, 0, 1e-4);
+    EXPECT_THAT(o, PointNear(PointF(0, 0), 1e-4));
     const std::pair<PointF, PointF> axes = c.semiAxes();
     EXPECT_NEAR(length(axes.first), 1, 1e-3);
     EXPECT_NEAR(length(axes.second), 1, 1e-3);
@@ -68,11 +71,11 @@ TEST(ConicFit, SampledEllipsesAreRecovered)
         float from, to;
     };
     const Case cases[] = {
-        {PointF(0.5f, 0.5f), 0.45f, 0.45f, 0, 30, 0, 2 * PI},
-        {PointF(0.5f, 0.5f), 0.45f, 0.2f, 0, 30, 0, 2 * PI},
-        {PointF(0.5f, 0.4f), 0.45f, 0.15f, 0.7f, 50, 0, 2 * PI},
-        {PointF(0.5f, 0.5f), 0.4f, 0.3f, -1.2f, 20, 0.3f, 0.3f + PI},  // half an ellipse
-        {PointF(0.5f, 0.5f), 0.4f, 0.3f, 0.4f, 5, 0, 2 * PI},          // exactly five points
+        {PointF(0.5f, 0.5f), 0.45f, 0.45f, 0, 30, 0, 2 * PI_F},
+        {PointF(0.5f, 0.5f), 0.45f, 0.2f, 0, 30, 0, 2 * PI_F},
+        {PointF(0.5f, 0.4f), 0.45f, 0.15f, 0.7f, 50, 0, 2 * PI_F},
+        {PointF(0.5f, 0.5f), 0.4f, 0.3f, -1.2f, 20, 0.3f, 0.3f + PI_F},  // half an ellipse
+        {PointF(0.5f, 0.5f), 0.4f, 0.3f, 0.4f, 5, 0, 2 * PI_F},          // exactly five points
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "a=" << k.a << " b=" << k.b << " n=" << k.n);
@@ -81,8 +84,7 @@ TEST(ConicFit, SampledEllipsesAreRecovered)
         ASSERT_TRUE(fitConic(points, c));
         expectNormalized(c);
         const PointF o = c.centre();
-        EXPECT_NEAR(o.x, k.centre.x, 2e-3);
-        EXPECT_NEAR(o.y, k.centre.y, 2e-3);
+        EXPECT_THAT(o, PointNear(k.centre, 2e-3));
         const std::pair<PointF, PointF> axes = c.semiAxes();
         EXPECT_NEAR(length(axes.first), k.a, 2e-3);
         EXPECT_NEAR(length(axes.second), k.b, 2e-3);
@@ -93,20 +95,39 @@ TEST(ConicFit, SampledEllipsesAreRecovered)
 
 TEST(ConicFit, NoisyEllipseStaysClose)
 {
-    PointFVector points = ellipsePoints(PointF(0.5f, 0.5f), 0.4f, 0.25f, 0.3f, 60);
-    for (size_t i = 0; i < points.size(); ++i) {
-        const float jitter = 0.01f * std::sin(static_cast<float>(i) * 2.7f);
-        points[i] += PointF(jitter, -jitter);
-    }
+    const PointFVector points = noisyEllipse();
     Conic c;
     ASSERT_TRUE(fitConic(points, c));
     expectNormalized(c);
     const PointF o = c.centre();
-    EXPECT_NEAR(o.x, 0.5, 0.02);
-    EXPECT_NEAR(o.y, 0.5, 0.02);
+    EXPECT_THAT(o, PointNear(PointF(0.5f, 0.5f), 0.02));
     const std::pair<PointF, PointF> axes = c.semiAxes();
     EXPECT_NEAR(length(axes.first), 0.4, 0.03);
     EXPECT_NEAR(length(axes.second), 0.25, 0.03);
+}
+
+// Turning and moving the points turns and moves the ellipse with them: its centre and
+// major axis go where the motion takes them, its semi-axes keep their lengths.
+TEST(ConicFit, TurnsAndMovesWithThePoints)
+{
+    const PointFVector points = noisyEllipse();
+    Conic reference;
+    ASSERT_TRUE(fitConic(points, reference));
+    const std::pair<PointF, PointF> referenceAxes = reference.semiAxes();
+    // Moves that keep the points near the unit box the fit expects.
+    const PointFVector offsets = {PointF(0, 0), PointF(0.08f, -0.05f), PointF(-0.2f, 0.15f)};
+    for (const RigidMotion& m : rigidMotions(PointF(0.5f, 0.5f), offsets)) {
+        SCOPED_TRACE(m);
+        Conic c;
+        ASSERT_TRUE(fitConic(m(points), c));
+        EXPECT_THAT(c.centre(), PointNear(m(reference.centre()), 1e-4));
+        const std::pair<PointF, PointF> axes = c.semiAxes();
+        EXPECT_NEAR(length(axes.first), length(referenceAxes.first), 1e-4);
+        EXPECT_NEAR(length(axes.second), length(referenceAxes.second), 1e-4);
+        // The major axis turned with the points (either way along it).
+        const PointF turned = rotated({referenceAxes.first}, m.angle).front();
+        EXPECT_NEAR(std::fabs(axes.first.cross(turned)) / (length(turned) * length(axes.first)), 0, 1e-4);
+    }
 }
 
 // On a parabola-like arc the eigenvalue of largest magnitude belongs to a hyperbola-like

@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "recognition/algorithms/Conic.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
 using Vek::RecognitionAlgorithms::Conic;
+using Vek::Testing::FuzzyEquals;
+using Vek::Testing::PointNear;
 
 namespace {
 
@@ -62,8 +65,7 @@ TEST(Conic, RotatedEllipseRoundTripsThroughCentreAndSemiAxes)
     const Conic e = Conic::fromAxes(centre, axis, 1.5f);
     ASSERT_TRUE(e.isEllipse());
     const PointF c = e.centre();
-    EXPECT_NEAR(c.x, 3, 1e-4);
-    EXPECT_NEAR(c.y, -2, 1e-4);
+    EXPECT_THAT(c, PointNear(PointF(3, -2), 1e-4));
     const std::pair<PointF, PointF> axes = e.semiAxes();
     EXPECT_NEAR(length(axes.first), 4, 1e-3);
     EXPECT_NEAR(length(axes.second), 1.5, 1e-3);
@@ -123,8 +125,7 @@ TEST(Conic, ScaledGrowsTheEllipseAboutItsCentre)
 TEST(Conic, RayPoint)
 {
     const PointF outside = unitCircle.rayPoint(PointF(3, 4));
-    EXPECT_NEAR(outside.x, 0.6, 1e-5);
-    EXPECT_NEAR(outside.y, 0.8, 1e-5);
+    EXPECT_THAT(outside, PointNear(Vek::Point<double>(0.6, 0.8), 1e-5));
     const PointF inside = unitCircle.rayPoint(PointF(0, -0.25f));
     EXPECT_NEAR(inside.x, 0, 1e-6);
     EXPECT_NEAR(inside.y, -1, 1e-5);
@@ -134,9 +135,9 @@ TEST(Conic, RayPoint)
     EXPECT_NEAR(top.y, 13, 1e-3);
 
     const PointF inf = PointF::infinitePoint();
-    EXPECT_TRUE(unitCircle.rayPoint(PointF(0, 0)).compare(inf));  // the centre has no ray
-    EXPECT_TRUE(Conic(1, 0, -1, 0, 0, -1).rayPoint(PointF(2, 0)).compare(inf));
-    EXPECT_TRUE(unitCircle.rayPoint(PointF(NAN, 1)).compare(inf));
+    EXPECT_THAT(unitCircle.rayPoint(PointF(0, 0)), FuzzyEquals(inf));  // the centre has no ray
+    EXPECT_THAT(Conic(1, 0, -1, 0, 0, -1).rayPoint(PointF(2, 0)), FuzzyEquals(inf));
+    EXPECT_THAT(unitCircle.rayPoint(PointF(NAN, 1)), FuzzyEquals(inf));
 }
 
 TEST(Conic, SemiAxesFailWithZeroVectors)

@@ -5,7 +5,8 @@
 #include <string>
 
 #include "recognition/algorithms/PolylineSimplification.h"
-#include "recognition/algorithms/conic/SimplifyTestShapes.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
@@ -13,8 +14,10 @@ using Vek::RecognitionAlgorithms::PolylinePiece;
 using Vek::RecognitionAlgorithms::PolylinePieceVector;
 using Vek::RecognitionAlgorithms::SimplifySettings;
 using Vek::RecognitionAlgorithms::simplifyPolyline;
-using SimplifyTestShapes::arc;
-using SimplifyTestShapes::polyline;
+using Vek::PI_F;
+using Vek::Testing::arcPoints;
+using Vek::Testing::sampledPolyline;
+using Vek::Testing::FuzzyEquals;
 
 namespace {
 
@@ -35,8 +38,6 @@ PointFVector concat(PointFVector a, const PointFVector& b)
     return a;
 }
 
-const float PI = 3.14159265f;
-
 } // namespace
 
 TEST(SimplifyPolyline, KnownCornersAndArcs)
@@ -49,27 +50,29 @@ TEST(SimplifyPolyline, KnownCornersAndArcs)
         std::vector<ExpectedPiece> pieces;
     };
     const PointFVector rectangle =
-        polyline({PointF(0, 0), PointF(100, 0), PointF(100, 60), PointF(0, 60), PointF(0, 0)}, 5);
-    const PointFVector oneBend = polyline({PointF(0, -60), PointF(0, 0), PointF(100, 20), PointF(200, 0), PointF(200, -60)}, 5);
-    const PointFVector twoBends = polyline(
+        sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(100, 60), PointF(0, 60), PointF(0, 0)}, 5);
+    const PointFVector oneBend =
+        sampledPolyline({PointF(0, -60), PointF(0, 0), PointF(100, 20), PointF(200, 0), PointF(200, -60)}, 5);
+    const PointFVector twoBends = sampledPolyline(
         {PointF(0, -60), PointF(0, 0), PointF(100, 20), PointF(200, 0), PointF(182, -95), PointF(200, -190)}, 5);
     const Case cases[] = {
-        {"straight line", polyline({PointF(0, 0), PointF(100, 30)}, 5), false, false, {{0, 21, true, false}}},
-        {"L shape", polyline({PointF(0, 0), PointF(100, 0), PointF(100, 80)}, 5), false, false,
+        {"straight line", sampledPolyline({PointF(0, 0), PointF(100, 30)}, 5), false, false, {{0, 21, true, false}}},
+        {"L shape", sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(100, 80)}, 5), false, false,
          {{0, 20, true, false}, {20, 36, true, false}}},
-        {"Z shape", polyline({PointF(0, 0), PointF(100, 0), PointF(0, 80), PointF(100, 80)}, 5), false, false,
+        {"Z shape", sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(0, 80), PointF(100, 80)}, 5), false, false,
          {{0, 20, true, false}, {20, 46, true, false}, {46, 66, true, false}}},
-        {"tick", polyline({PointF(0, 50), PointF(30, 80), PointF(100, 0)}, 5), false, false,
+        {"tick", sampledPolyline({PointF(0, 50), PointF(30, 80), PointF(100, 0)}, 5), false, false,
          {{0, 9, true, false}, {9, 31, true, false}}},
         {"closed rectangle", rectangle, true, false,
          {{0, 20, true, false}, {20, 32, true, false}, {32, 52, true, false}, {52, 64, true, false}}},
         // Turning less than the join angle the bend stays inside one straight piece.
-        {"obtuse bend", polyline({PointF(0, 0), PointF(100, 12), PointF(200, 0)}, 5), false, false,
+        {"obtuse bend", sampledPolyline({PointF(0, 0), PointF(100, 12), PointF(200, 0)}, 5), false, false,
          {{0, 42, true, false}}},
         // Each third of a half circle is an arc, not a line.
-        {"half circle", arc(PointF(0, 0), 100, 0, PI, 40), false, false,
+        {"half circle", arcPoints<float>(PointF(0, 0), 100, 0, PI_F, 41), false, false,
          {{0, 14, false, true}, {14, 28, false, true}, {28, 40, false, true}}},
-        {"line then arc", concat(polyline({PointF(-100, 0), PointF(0, 0)}, 5), arc(PointF(0, 50), 50, -PI / 2, 0, 20)),
+        {"line then arc",
+         concat(sampledPolyline({PointF(-100, 0), PointF(0, 0)}, 5), arcPoints<float>(PointF(0, 50), 50, -PI_F / 2, 0, 21)),
          false, false, {{0, 28, true, false}, {28, 40, false, true}}},
         // The longest straight piece hides a corner of 157°: split once; with a second
         // hidden bend in the new longest piece, split twice.
@@ -95,8 +98,8 @@ TEST(SimplifyPolyline, KnownCornersAndArcs)
             const PolylinePiece& p = pieces[i];
             EXPECT_EQ(p.first, c.pieces[i].first) << i;
             EXPECT_EQ(p.last, c.pieces[i].last) << i;
-            EXPECT_TRUE(p.chord.getStartPoint().compare(c.points[p.first])) << i;
-            EXPECT_TRUE(p.chord.getEndPoint().compare(c.points[p.last])) << i;
+            EXPECT_THAT(p.chord.getStartPoint(), FuzzyEquals(c.points[p.first])) << i;
+            EXPECT_THAT(p.chord.getEndPoint(), FuzzyEquals(c.points[p.last])) << i;
             EXPECT_EQ(p.hasLine(), c.pieces[i].line) << i;
             EXPECT_EQ(p.hasArc(), c.pieces[i].arc) << i;
             // The strict fit is only made when the tolerant one succeeded.
@@ -111,7 +114,7 @@ TEST(SimplifyPolyline, KnownCornersAndArcs)
 // A short hook at the end of an open stroke is dropped by the length filters.
 TEST(SimplifyPolyline, ShortEndHookIsDropped)
 {
-    const PointFVector points = polyline({PointF(0, 0), PointF(100, 0), PointF(100, 80), PointF(88, 80)}, 2);
+    const PointFVector points = sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(100, 80), PointF(88, 80)}, 2);
     bool closed = false;
     const PolylinePieceVector pieces = simplifyPolyline(points, TICK, closed, 0.25f, false);
     ASSERT_EQ(pieces.size(), 2u);
@@ -125,7 +128,7 @@ TEST(SimplifyPolyline, ShortEndHookIsDropped)
 TEST(SimplifyPolyline, CleanUpClosesAStrokeWhoseEndsLineUp)
 {
     // A square that starts in the middle of its bottom edge and ends where it started.
-    const PointFVector points = polyline(
+    const PointFVector points = sampledPolyline(
         {PointF(50, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 0), PointF(45, 0)}, 5);
     bool closed = false;
     const PolylinePieceVector plain = simplifyPolyline(points, TICK, closed, 0.25f, false);
@@ -150,13 +153,13 @@ TEST(SimplifyPolyline, DegenerateInput)
         bool expectEmpty;
     };
     const PointFVector same(10, PointF(3, 4));
-    PointFVector withNan = polyline({PointF(0, 0), PointF(100, 0)}, 5);
+    PointFVector withNan = sampledPolyline({PointF(0, 0), PointF(100, 0)}, 5);
     withNan[3].y = NAN;
-    PointFVector withInfinite = polyline({PointF(0, 0), PointF(100, 0)}, 5);
+    PointFVector withInfinite = sampledPolyline({PointF(0, 0), PointF(100, 0)}, 5);
     withInfinite[3] = PointF(INFINITY, 0);
-    PointFVector withMarker = polyline({PointF(0, 0), PointF(100, 50)}, 5);
+    PointFVector withMarker = sampledPolyline({PointF(0, 0), PointF(100, 50)}, 5);
     withMarker[3] = PointF::infinitePoint();
-    const PointFVector lShape = polyline({PointF(0, 0), PointF(100, 0), PointF(100, 80)}, 5);
+    const PointFVector lShape = sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(100, 80)}, 5);
     const Case cases[] = {
         {"empty", PointFVector(), TICK, 0.25f, false, true},
         {"single point", PointFVector{PointF(1, 1)}, TICK, 0.25f, false, true},

@@ -5,13 +5,15 @@
 
 #include "recognition/algorithms/PieceGeometry.h"
 #include "recognition/algorithms/PieceRefinement.h"
-#include "recognition/algorithms/conic/SimplifyTestShapes.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::LineF;
 using Vek::PointF;
 using Vek::PointFVector;
 using namespace Vek::RecognitionAlgorithms;
-using SimplifyTestShapes::polyline;
+using Vek::Testing::sampledPolyline;
+using Vek::Testing::FuzzyEquals;
 
 namespace {
 
@@ -73,12 +75,13 @@ TEST(SimplifyRefinement, Hairpins)
 // when the corner tests agree.
 TEST(SimplifyRefinement, CornerTest)
 {
-    const PointFVector lShape = polyline({PointF(0, 0), PointF(100, 0), PointF(100, 100)}, 5);  // corner at 20
+    const PointFVector lShape = sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(100, 100)}, 5);  // corner at 20
     // The same figure inside larger bounds: its corner depth (70.7) falls between
     // 0.05 and 0.13 of the bounds size 1000.
     PointFVector lInLargeBounds = lShape;
     lInLargeBounds.push_back(PointF(1000, 0));
-    const PointFVector obtuse = polyline({PointF(0, 0), PointF(100, 17.6f), PointF(200, 0)}, 5);  // 160°, apex 21
+    // 160°, apex 21
+    const PointFVector obtuse = sampledPolyline({PointF(0, 0), PointF(100, 17.6f), PointF(200, 0)}, 5);
     PointFVector obtuseInLargeBounds = obtuse;
     obtuseInLargeBounds.push_back(PointF(0, 300));
 
@@ -124,14 +127,14 @@ TEST(SimplifyRefinement, CornerTest)
         EXPECT_EQ(before.last, c.corner);
         EXPECT_EQ(after.first, c.corner);
         EXPECT_EQ(after.last, c.last);
-        EXPECT_TRUE(before.chord.getEndPoint().compare(points[c.corner]));
-        EXPECT_TRUE(after.chord.getStartPoint().compare(points[c.corner]));
+        EXPECT_THAT(before.chord.getEndPoint(), FuzzyEquals(points[c.corner]));
+        EXPECT_THAT(after.chord.getStartPoint(), FuzzyEquals(points[c.corner]));
     }
 }
 
 TEST(SimplifyRefinement, HiddenCornersSplitAnLShapedPiece)
 {
-    const PointFVector lShape = polyline({PointF(0, 0), PointF(100, 0), PointF(100, 100)}, 5);
+    const PointFVector lShape = sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(100, 100)}, 5);
     PolylinePieceVector pieces = {pieceOver(lShape, 0, 40)};
     splitHiddenCorners(lShape, pieces, 10, 100);
     ASSERT_EQ(pieces.size(), 2u);
@@ -146,7 +149,7 @@ TEST(SimplifyRefinement, HiddenCornersSplitAnLShapedPiece)
 
 TEST(SimplifyRefinement, LongestPieceSplitNeedsThreeOrFourPieces)
 {
-    const PointFVector points = polyline(
+    const PointFVector points = sampledPolyline(
         {PointF(0, -60), PointF(0, 0), PointF(100, 20), PointF(200, 0), PointF(200, -60), PointF(260, -60),
          PointF(260, 0)},
         5);
@@ -170,9 +173,9 @@ TEST(SimplifyRefinement, LongestPieceSplitNeedsThreeOrFourPieces)
 TEST(SimplifyRefinement, BridgingGaps)
 {
     // Corners at 20 (L) and, for the step, at 20 and 34.
-    const PointFVector lShape = polyline({PointF(0, 0), PointF(100, 0), PointF(100, 100)}, 5);
-    const PointFVector step = polyline({PointF(0, 0), PointF(100, 0), PointF(150, 50), PointF(250, 50)}, 5);
-    const PointFVector dense = polyline({PointF(0, 0), PointF(200, 0)}, 1);
+    const PointFVector lShape = sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(100, 100)}, 5);
+    const PointFVector step = sampledPolyline({PointF(0, 0), PointF(100, 0), PointF(150, 50), PointF(250, 50)}, 5);
+    const PointFVector dense = sampledPolyline({PointF(0, 0), PointF(200, 0)}, 1);
 
     struct Case {
         std::string name;
@@ -214,6 +217,6 @@ TEST(SimplifyRefinement, BridgingGaps)
         }
         // Extended pieces keep their start and end where the next piece starts.
         for (size_t i = 0; i + 1 < pieces.size(); ++i)
-            EXPECT_TRUE(pieces[i].chord.getEndPoint().compare(pieces[i + 1].chord.getStartPoint())) << i;
+            EXPECT_THAT(pieces[i].chord.getEndPoint(), FuzzyEquals(pieces[i + 1].chord.getStartPoint())) << i;
     }
 }

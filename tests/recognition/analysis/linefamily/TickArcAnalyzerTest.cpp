@@ -7,6 +7,7 @@
 #include "recognition/analysis/linefamily/ArcAnalyzer.h"
 #include "recognition/analysis/linefamily/TickAnalyzer.h"
 #include "recognition/analysis/linefamily/TickSide.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
@@ -14,6 +15,7 @@ using Vek::SizeTVector;
 using namespace Vek::Recognition;
 using namespace Vek::Recognition::Testing;
 using namespace Vek::Recognition::SmartLines;
+using Vek::Testing::FuzzyEquals;
 
 namespace {
 
@@ -151,11 +153,11 @@ TEST(ArcAnalyzer, SymmetrizedArcKeepsItsEndsAndMovesTheMiddleOntoTheBisector)
     // The foot of (70.7, 70.7) on the axis x = 0, and the circle through it and the ends.
     EXPECT_NEAR(s.apex.x, 0, 1e-3f);
     EXPECT_NEAR(s.apex.y, 70.7f, 0.01f);
-    EXPECT_TRUE(s.middle.compare(s.apex));
+    EXPECT_THAT(s.middle, FuzzyEquals(s.apex));
     EXPECT_NEAR(s.centre.x, 0, 1e-3f);
     EXPECT_NEAR(s.centre.y, -35.37f, 0.05f);
-    EXPECT_TRUE(s.start.compare(arc.start));
-    EXPECT_TRUE(s.end.compare(arc.end));
+    EXPECT_THAT(s.start, FuzzyEquals(arc.start));
+    EXPECT_THAT(s.end, FuzzyEquals(arc.end));
 }
 
 } // namespace

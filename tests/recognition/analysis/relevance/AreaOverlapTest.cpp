@@ -7,26 +7,19 @@
 #include "recognition/analysis/relevance/RegionMask.h"
 #include "recognition/analysis/relevance/ShapeOutline.h"
 #include "recognition/analysis/relevance/ShapeRegion.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
 using Vek::RectF;
 using namespace Vek::Recognition;
 using Vek::RecognitionAlgorithms::ShapePointsMapping;
+using Vek::PI_F;
+using Vek::Testing::circlePoints;
+using Vek::Testing::FuzzyEquals;
 
 namespace {
-
-const float PI = 3.14159265f;
-
-PointFVector circlePoints(PointF centre, float radius, int n)
-{
-    PointFVector points;
-    for (int i = 0; i < n; ++i) {
-        const float t = 2 * PI * float(i) / float(n);
-        points.push_back(PointF(centre.x + radius * std::cos(t), centre.y + radius * std::sin(t)));
-    }
-    return points;
-}
 
 // Corners of the axis box of a circle, in order around it.
 PointFVector boxCorners(PointF centre, float half)
@@ -50,7 +43,7 @@ TEST(ShapeOutline, ByType)
     const PointFVector corners = boxCorners(PointF(50, 50), 40);
     RectF bounds(1, 2, 3, 4);
     EXPECT_EQ(shapeOutline(corners, Rect, bounds).size(), 4u);
-    EXPECT_TRUE(bounds.compare(RectF(1, 2, 3, 4)));  // polygons keep the box
+    EXPECT_THAT(bounds, FuzzyEquals(RectF(1, 2, 3, 4)));  // polygons keep the box
     EXPECT_TRUE(shapeOutline(corners, Circle, bounds).empty());
     EXPECT_TRUE(shapeOutline(corners, Ellipse, bounds).empty());
     EXPECT_TRUE(shapeOutline(corners, Line, bounds).empty());
@@ -59,7 +52,7 @@ TEST(ShapeOutline, ByType)
 
     const PointFVector heart = shapeOutline(corners, Heart, bounds);
     ASSERT_FALSE(heart.empty());
-    EXPECT_TRUE(bounds.compare(Vek::boundsOf(heart)));
+    EXPECT_THAT(bounds, FuzzyEquals(Vek::boundsOf(heart)));
     EXPECT_GT(bounds.getWidth(), 40.0f);
     // A heart with the wrong number of points has no outline.
     RectF untouched(1, 2, 3, 4);
@@ -77,7 +70,7 @@ TEST(ShapeRegion, AnalyticEllipseAndPolygonMask)
     EXPECT_FALSE(circle.contains(PointF(95, 50)));  // outside the box
 
     // An ellipse with semi-axes 40 (along 30°) and 10.
-    const float c = std::cos(PI / 6), s = std::sin(PI / 6);
+    const float c = std::cos(PI_F / 6), s = std::sin(PI_F / 6);
     const PointF centre(100, 100), u(40 * c, 40 * s), v(-10 * s, 10 * c);
     const PointFVector rotated = {centre + u + v, centre + u - v, centre - u - v, centre - u + v};
     const ShapeRegion ellipse(Ellipse, rotated, Vek::boundsOf(rotated));
@@ -111,7 +104,7 @@ TEST(AreaOverlap, IdealShapesAgainstFiguresDrawnOnThem)
     EXPECT_GT(areaOverlap(square.mask, square.bounds, Square, squareCorners), 0.9f);
 
     // A drawn circle against the square of its box covers about π/4 of it.
-    EXPECT_NEAR(areaOverlap(circle.mask, circle.bounds, Square, squareCorners), PI / 4, 0.05);
+    EXPECT_NEAR(areaOverlap(circle.mask, circle.bounds, Square, squareCorners), PI_F / 4, 0.05);
 
     // Moving the ideal circle away lowers the overlap step by step, down to 0.
     float previous = 1.0f;
@@ -163,7 +156,7 @@ TEST(AreaOverlap, DrawnFigureRecord)
     using Vek::RecognitionAlgorithms::ShapePartsInfo;
     const ShapePartsInfo circle(PrimitiveVector(), circlePoints(PointF(100, 100), 50, 64), 0, true);
     EXPECT_GT(areaOverlap(circle, Circle, boxCorners(PointF(100, 100), 50)), 0.9f);
-    EXPECT_NEAR(areaOverlap(circle, Square, boxCorners(PointF(100, 100), 50)), PI / 4, 0.05);
+    EXPECT_NEAR(areaOverlap(circle, Square, boxCorners(PointF(100, 100), 50)), PI_F / 4, 0.05);
 
     // The figure's record caches its own mask on the first request.
     const ShapePointsMapping& cached = circle.getRegionMask();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "recognition/analysis/relevance/RegionMask.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
@@ -10,6 +11,7 @@ using Vek::RectF;
 using Vek::Recognition::RegionMask;
 using Vek::Recognition::fillRegionMask;
 using Vek::RecognitionAlgorithms::ShapePointsMapping;
+using Vek::Testing::FuzzyEquals;
 
 namespace {
 
@@ -33,7 +35,7 @@ TEST(RegionMask, SquareSetsTheExpectedBits)
     RegionMask mask;
     mask.build(square, RectF(0, 0, 56, 56));
     const ShapePointsMapping& m = mask.getMapping();
-    EXPECT_TRUE(m.rect.compare(RectF(-3, -3, 59, 59)));
+    EXPECT_THAT(m.rect, FuzzyEquals(RectF(-3, -3, 59, 59)));
     const struct {
         int column, row;
         bool set;

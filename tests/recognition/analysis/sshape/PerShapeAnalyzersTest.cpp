@@ -7,11 +7,13 @@
 #include "recognition/analysis/sshape/QuadrilateralTests.h"
 #include "recognition/analysis/sshape/RectangleAdjustment.h"
 #include "recognition/analysis/sshape/VertexCountAnalyzer.h"
+#include "support/FigureGenerator.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
 using namespace Vek::Recognition;
 using namespace Vek::Recognition::SShape;
+using Vek::Testing::rotated;
 
 namespace {
 
@@ -47,14 +49,6 @@ float cornerCos(const PointFVector& v, size_t i)
 }
 
 float side(const PointFVector& v, size_t i) { return v[i].distanceTo(v[(i + 1) % v.size()]); }
-
-PointFVector turned(const PointFVector& corners, float angle)
-{
-    PointFVector out;
-    for (const PointF& p : corners)
-        out.push_back(PointF(p.x * std::cos(angle) - p.y * std::sin(angle), p.x * std::sin(angle) + p.y * std::cos(angle)));
-    return out;
-}
 
 const ThreeVertexAnalyzer THREE;
 const FourVertexAnalyzer FOUR;
@@ -154,7 +148,8 @@ TEST(QuadrilateralAnalyzers, WhichQuadrilateralsAcceptWhichCorners)
 
 TEST(QuadrilateralAnalyzers, ASquareTurnedBy45DegreesIsAlsoADiamond)
 {
-    const PointFVector square = turned({PointF(-50, -50), PointF(50, -50), PointF(50, 50), PointF(-50, 50)}, 0.7853982f);
+    const PointFVector square =
+        rotated({PointF(-50, -50), PointF(50, -50), PointF(50, 50), PointF(-50, 50)}, 0.7853982f);
     const std::set<ShapeType> types = acceptedTypes(FOUR, square);
     EXPECT_TRUE(types.count(Square));
     EXPECT_TRUE(types.count(Diamond));

@@ -4,10 +4,12 @@
 
 #include "recognition/analysis/sshape/SShapeContext.h"
 #include "recognition/analysis/sshape/SingleVertexAnalyzer.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
 using namespace Vek::Recognition::SShape;
+using Vek::Testing::PointsNear;
 
 namespace {
 
@@ -112,10 +114,7 @@ TEST(AlignToVertices, TurnsAndMovesOntoTheDrawnCornersWithoutScaling)
         drawn.push_back(PointF(p.x * std::cos(a) - p.y * std::sin(a) + 50, p.x * std::sin(a) + p.y * std::cos(a) - 7));
     PointFVector corners = SQUARE;
     alignToVertices(corners, drawn);
-    for (size_t i = 0; i < corners.size(); ++i) {
-        EXPECT_NEAR(corners[i].x, drawn[i].x, 1e-4);
-        EXPECT_NEAR(corners[i].y, drawn[i].y, 1e-4);
-    }
+    EXPECT_THAT(corners, PointsNear(drawn, 1e-4));
 
     // A smaller square keeps its size: only its centre and turn follow.
     PointFVector small = {PointF(0, 0), PointF(2, 0), PointF(2, 2), PointF(0, 2)};

@@ -8,6 +8,7 @@
 #include "recognition/analysis/sshape/VertexAnalyzer.h"
 #include "recognition/analysis/sshape/VertexCountAnalyzer.h"
 #include "recognition/analysis/sshape/VertexFinding.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::LineF;
 using Vek::PointF;
@@ -17,6 +18,7 @@ using Vek::RecognitionAlgorithms::PrimitiveVector;
 using Vek::RecognitionAlgorithms::ShapePartsInfo;
 using namespace Vek::Recognition;
 using namespace Vek::Recognition::SShape;
+using Vek::Testing::PointNear;
 
 namespace {
 
@@ -60,14 +62,12 @@ TEST(CornerBetween, MeetingPointMidpointOrBothEnds)
     // Lines that cross a little beyond both ends, within the gap.
     c = cornersOf(LineF(PointF(0, 0), PointF(9, 0)), LineF(PointF(10, 1), PointF(10, 10)), 2);
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_NEAR(c[0].x, 10, 1e-5);
-    EXPECT_NEAR(c[0].y, 0, 1e-5);
+    EXPECT_THAT(c[0], PointNear(PointF(10, 0), 1e-5));
 
     // Lines that meet far beyond both ends: the middle of the gap between the chords.
     c = cornersOf(LineF(PointF(0, 0), PointF(10, 0)), LineF(PointF(12, 1), PointF(30, 2)), 2);
     ASSERT_EQ(c.size(), 1u);
-    EXPECT_NEAR(c[0].x, 11, 1e-5);
-    EXPECT_NEAR(c[0].y, 0.5f, 1e-5);
+    EXPECT_THAT(c[0], PointNear(PointF(11, 0.5f), 1e-5));
 
     // With no gap limit the crossing counts wherever it is.
     c = cornersOf(LineF(PointF(0, 0), PointF(10, 0)), LineF(PointF(12, 1), PointF(30, 2)), 0);
