@@ -7,6 +7,7 @@
 #include "beautifier/Scene.h"
 #include "beautifier/SceneConnectorAligner.h"
 #include "beautifier/SceneShapeAdjuster.h"
+#include "beautifier/SceneShapeCircumscriber.h"
 #include "beautifier/SceneShapeLinker.h"
 #include "beautifier/ShapeAligner.h"
 #include "beautifier/ShapeStandardize.h"
@@ -106,7 +107,10 @@ bool SceneBeautifier::processShapeStandardize(Scene& scene) const
     return true;
 }
 
-bool SceneBeautifier::processShapeCircumscribing(Scene& scene) const { return scene.getChildCount() > 0; }
+bool SceneBeautifier::processShapeCircumscribing(Scene& scene) const
+{
+    return SceneShapeCircumscriber(m_settings.circumscriberSettings).process(scene);
+}
 
 bool SceneBeautifier::processShapeLinking(Scene& scene) const
 {
