@@ -45,6 +45,28 @@ inline PointFVector circleBox(const PointF& centre, float radius)
             PointF(centre.x + radius, centre.y + radius), PointF(centre.x - radius, centre.y + radius)};
 }
 
+// A plus sign of 12 corners round `centre`: arms `halfWidth` across reaching `reach` out,
+// starting at the inner corner right of and above the centre (a Cross's P0), each arm's
+// two outer corners following its inner corner.
+inline PointFVector plusCross(const PointF& centre, float halfWidth, float reach)
+{
+    const float w = halfWidth, r = reach;
+    PointFVector p{PointF(w, -w),  PointF(r, -w),  PointF(r, w),   PointF(w, w),   PointF(w, r),   PointF(-w, r),
+                   PointF(-w, w),  PointF(-r, w),  PointF(-r, -w), PointF(-w, -w), PointF(-w, -r), PointF(w, -r)};
+    for (PointF& q : p)
+        q += centre;
+    return p;
+}
+
+// The five tips of a pentagram in the order it is drawn (every second corner).
+inline PointFVector pentagramTips(const PointF& centre, double radius, double startDegrees = -90)
+{
+    PointFVector p;
+    for (int i = 0; i < 5; ++i)
+        p.push_back(onCircle(centre, radius, startDegrees + 144.0 * i));
+    return p;
+}
+
 // The points moved by a fit.
 inline PointFVector movedBy(const Beautifier::FitResourcesPtr& fit, PointFVector points)
 {

@@ -146,6 +146,8 @@ TEST(EllipseFitsTest, TrianglesAndTrapeziumInsideAnEllipse)
         PointFVector shape;
     } cases[] = {
         {"isosceles, base along the long axis", Triangle_Isosceles, {PointF(-80, 20), PointF(80, 20), PointF(0, -40)}},
+        // 0.95 of the triangle (60, −40), (60, 40), (−100, 0) on the ellipse, moved by (2, 1).
+        {"isosceles, base across the long axis", Triangle_Isosceles, {PointF(59, -37), PointF(59, 39), PointF(-93, 1)}},
         {"equilateral", Triangle_Equilateral, {PointF(-75, 22), PointF(75, 22), PointF(0, -40)}},
         {"right, base P0P2", Triangle_RightAngled, {PointF(-80, 25), PointF(-80, -35), PointF(80, 25)}},
         {"trapezium", Isosceles_Trapezium, {PointF(-85, 25), PointF(85, 25), PointF(50, -40), PointF(-50, -40)}},

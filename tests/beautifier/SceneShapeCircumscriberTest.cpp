@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <set>
@@ -8,9 +11,13 @@
 
 #include "CircumscribeFixtures.h"
 #include "SceneFixtures.h"
+#include "beautifier/Midpoint.h"
 #include "beautifier/SceneBeautifier.h"
 #include "beautifier/SceneShapeCircumscriber.h"
+#include "geometry/RecognitionContext.h"
 #include "geometry/ShapeInfo.h"
+#include "recognition/analysis/ShapeRecognizerV2.h"
+#include "support/FigureGenerator.h"
 #include "support/GeometryMatchers.h"
 
 using namespace Vek;
@@ -188,6 +195,63 @@ TEST(SceneShapeCircumscriberTest, AligningMovesAFittedChildWithItsParent)
     EXPECT_EQ(parentOf(scene, 1), objectAt(scene, 0));
     EXPECT_THAT(pointsOfShape(scene, 0), PointsNear(circleBox(PointF(20, 0), 50), 0.01));
     EXPECT_THAT(pointsOfShape(scene, 1), PointsNear(regularPolygon(PointF(20, 0), 50, 4, 45), 0.01));
+}
+
+// Pages drawn with the pen: each figure recognized on its own, its best candidate put
+// into the scene as the scene recognizer would, then circumscribed. The inner figure
+// becomes the child of the outer one and its outer points reach the outer figure.
+TEST(SceneShapeCircumscriberTest, RecognizedPagesFitTheInnerFigure)
+{
+    const auto pen = [](std::uint32_t seed) {
+        DrawStyle style;
+        style.noise = 1.0f;
+        style.seed = seed;
+        return FigureGenerator(style);
+    };
+    struct Page {
+        const char* name;
+        PointFVector outer, inner;
+        std::set<ShapeType> outerTypes, innerTypes;
+        double a, b;  // the half-axes the inner figure's corners reach
+    } pages[] = {
+        {"square in a circle", pen(1).circle(100), pen(2).rectangle(130, 130), {Circle}, {Square, Recognition::Rect}, 100,
+         100},
+        {"rectangle in an ellipse", pen(3).ellipticArc(150, 80, 0, 6.2831853f), pen(4).rectangle(200, 100), {Ellipse},
+         {Recognition::Rect}, 150, 80},
+        {"triangle in a circle", pen(5).circle(100), pen(6).triangle(170), {Circle},
+         {Triangle_Equilateral, Triangle_Isosceles}, 100, 100},
+    };
+    ShapeRecognizerV2 recognizer;
+    const auto best = [&](const PointFVector& stroke) {
+        const RecognitionResultVector results = recognizer.recognize({stroke}, RecognitionContext(160));
+        return results.empty() || results[0].getShapeInfos().empty() ? ShapeInfo() : results[0].getShapeInfos()[0];
+    };
+    for (const Page& page : pages) {
+        Scene scene;
+        scene.addShapeObject(best(page.outer));
+        scene.addShapeObject(best(page.inner));
+        const ShapeType outerType = shapeAt(scene, 0)->getShapeInfo().getShapeType();
+        const ShapeType innerType = shapeAt(scene, 1)->getShapeInfo().getShapeType();
+        ASSERT_TRUE(page.outerTypes.count(outerType)) << page.name << ": outer " << ShapeInfo::nameByType(outerType);
+        ASSERT_TRUE(page.innerTypes.count(innerType)) << page.name << ": inner " << ShapeInfo::nameByType(innerType);
+        EXPECT_TRUE(SceneBeautifier().processShapeCircumscribing(scene)) << page.name;
+        EXPECT_EQ(parentOf(scene, 1), objectAt(scene, 0)) << page.name;
+        EXPECT_EQ(parentOf(scene, 0), nullptr) << page.name;
+        // The outer figure as recognized (a box whose sides may run either way), the
+        // inner corners on the ellipse or circle it frames.
+        const PointFVector outer = pointsOfShape(scene, 0);
+        const PointF side1 = outer[1] - outer[0], side3 = outer[3] - outer[0];
+        const double half1 = distanceBetween(outer[0], outer[1]) / 2, half3 = distanceBetween(outer[0], outer[3]) / 2;
+        EXPECT_NEAR(std::max(half1, half3), std::max(page.a, page.b), 0.05 * page.a) << page.name;
+        EXPECT_NEAR(std::min(half1, half3), std::min(page.a, page.b), 0.05 * page.b) << page.name;
+        const PointF middle = Beautifier::midpoint(outer[0], outer[2]);
+        for (const PointF& p : pointsOfShape(scene, 1)) {
+            const PointF v = p - middle;
+            const double x = (double(v.x) * side1.x + double(v.y) * side1.y) / (2 * half1 * half1);
+            const double y = (double(v.x) * side3.x + double(v.y) * side3.y) / (2 * half3 * half3);
+            EXPECT_NEAR(x * x + y * y, 1, 1e-3) << page.name;
+        }
+    }
 }
 
 TEST(SceneShapeCircumscriberTest, EmptySceneIsFalse)

@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include "CircumscribeFixtures.h"
 #include "SceneFixtures.h"
+#include "beautifier/Midpoint.h"
 #include "beautifier/ShapeFit.h"
 #include "geometry/ShapeInfo.h"
 #include "support/GeometryMatchers.h"
@@ -109,6 +113,127 @@ TEST(ShapeFitTest, OneFitPerRowOfTheTable)
         EXPECT_GT(fit->score, 0) << c.name;
         EXPECT_LE(fit->score, 1) << c.name;
     }
+}
+
+// The circle drawn inside each of the eleven reference types becomes the circle centred
+// on the reference's points' mean through its inner point: an ellipse's minor axis end,
+// a star's inner corner, a cross's inner corner, otherwise the middle of the side P0P1.
+TEST(ShapeFitTest, CircleInsideEachReferenceTypeTouchesItsInnerPoint)
+{
+    const PointF c(200, 100);
+    struct Case {
+        ShapeType type;
+        PointFVector points;
+        double innerRadius;  // 0: no fit
+    } cases[] = {
+        {Ellipse, boxCorners(150, 60, 250, 140), 40},
+        {Star4, regularStar(c, 60, 30, 4), 30},
+        {Star5, regularStar(c, 58, 22, 5), 22},
+        {Star6, regularStar(c, 55, 30, 6), 30},
+        {Cross, plusCross(c, 20, 60), 20 * std::sqrt(2.0)},
+        {Hexagon, regularPolygon(c, 60, 6), 60 * std::cos(toRadians(30))},
+        {Square, regularPolygon(c, 50, 4, 45), 50 * std::cos(toRadians(45))},
+        {Pentagon_Equilateral, regularPolygon(c, 60, 5, -90), 60 * std::cos(toRadians(36))},
+        {Triangle_Equilateral, regularPolygon(c, 80, 3, -90), 40},
+        // The middle of the chord between two tips: the inner pentagon's inradius.
+        {Pentagram, pentagramTips(c, 80), 80 * std::cos(toRadians(72))},
+        // No properties, so no points to fit to.
+        {Hexagram, regularPolygon(c, 60, 6), 0},
+    };
+    for (const Case& k : cases) {
+        const std::string name = ShapeInfo::nameByType(k.type);
+        const double drawn = (k.innerRadius > 0 ? k.innerRadius : 50) * 1.05;
+        const PointFVector circle = circleBox(PointF(c.x + 1, c.y - 1), float(drawn));
+        const FitResourcesPtr fit = fitShapeTo(ShapeInfo(Circle, circle), ShapeInfo(k.type, k.points), DEFAULTS);
+        ASSERT_EQ(fit != nullptr, k.innerRadius > 0) << name;
+        if (!fit)
+            continue;
+        const PointFVector moved = movedBy(fit, circle);
+        EXPECT_THAT(Beautifier::midpoint(moved[0], moved[2]), PointNear(meanOfPoints(k.points), 1e-3)) << name;
+        EXPECT_NEAR(distanceBetween(moved[0], moved[1]) / 2, k.innerRadius, 1e-3) << name;
+    }
+}
+
+// Each type drawn inside a circle is moved and scaled onto it without turning: its
+// outer points (an ellipse's major axis ends, a cross's outer corners, a star's tips,
+// otherwise its corners) land on the circle.
+TEST(ShapeFitTest, EachTypeInsideACircleReachesItWithItsOuterPoints)
+{
+    const PointF c(-40, 70);
+    const auto all = [](const PointFVector& p) { return p; };
+    const auto even = [](const PointFVector& p) {
+        PointFVector tips;
+        for (size_t i = 0; i < p.size(); i += 2)
+            tips.push_back(p[i]);
+        return tips;
+    };
+    const auto crossOuter = [](const PointFVector& p) {
+        PointFVector outer;
+        for (size_t i = 0; i < p.size(); ++i) {
+            if (i % 3 != 0)
+                outer.push_back(p[i]);
+        }
+        return outer;
+    };
+    const auto majorAxisEnds = [](const PointFVector& p) {
+        return PointFVector{Beautifier::midpoint(p[0], p[3]), Beautifier::midpoint(p[1], p[2])};
+    };
+    struct Case {
+        ShapeType type;
+        PointFVector points;
+        std::function<PointFVector(const PointFVector&)> outerPoints;
+    } cases[] = {
+        {Ellipse, boxCorners(c.x - 55, c.y - 40, c.x + 55, c.y + 40), majorAxisEnds},
+        {Recognition::Rect, boxCorners(c.x - 50, c.y - 30, c.x + 50, c.y + 30), all},
+        {Star4, regularStar(c, 55, 25, 4), even},
+        {Star5, regularStar(c, 55, 22, 5), even},
+        {Star6, regularStar(c, 55, 30, 6), even},
+        {Cross, plusCross(c, 18, 52), crossOuter},
+        {Hexagon, regularPolygon(c, 55, 6), all},
+        {Square, regularPolygon(c, 55, 4, 45), all},
+        // A trapezium, the isosceles and the right triangles go by the circle through P0, P1, P2.
+        {Isosceles_Trapezium, {onCircle(c, 55, 150), onCircle(c, 55, 30), onCircle(c, 55, 300), onCircle(c, 55, 240)}, all},
+        {Pentagon_Equilateral, regularPolygon(c, 55, 5, -90), all},
+        {Triangle_Equilateral, regularPolygon(c, 55, 3, -90), all},
+        {Triangle_Isosceles, {onCircle(c, 55, 160), onCircle(c, 55, 20), onCircle(c, 55, 270)}, all},
+        {Triangle_RightAngled, {onCircle(c, 55, 200), onCircle(c, 55, 20), onCircle(c, 55, 100)}, all},
+        {Triangle_RightAngled_Isosceles, {onCircle(c, 55, 180), onCircle(c, 55, 0), onCircle(c, 55, 90)}, all},
+        {Pentagram, pentagramTips(c, 55), all},
+    };
+    const PointF circleCentre(c.x + 2, c.y - 1);
+    const float radius = 60;
+    for (const Case& k : cases) {
+        const std::string name = ShapeInfo::nameByType(k.type);
+        const FitResourcesPtr fit =
+            fitShapeTo(ShapeInfo(k.type, k.points), ShapeInfo(Circle, circleBox(circleCentre, radius)), DEFAULTS);
+        ASSERT_TRUE(fit) << name;
+        EXPECT_FLOAT_EQ(fit->transformer->getFirstAngle(), 0) << name;
+        EXPECT_FLOAT_EQ(fit->transformer->getSecondAngle(), 0) << name;
+        for (const PointF& p : k.outerPoints(movedBy(fit, k.points)))
+            EXPECT_NEAR(distanceBetween(p, circleCentre), radius, 1e-3) << name;
+    }
+}
+
+// A triangle may sit 1.3 times as far off the circle's centre as other shapes (0.22 of
+// its radius): just inside and just outside each limit.
+TEST(ShapeFitTest, TrianglesInACircleMaySitFurtherOff)
+{
+    struct Case {
+        ShapeType type;
+        PointFVector points;  // radius 50 round the origin
+        float offset;
+        bool fits;
+    } cases[] = {
+        {Triangle_Equilateral, regularPolygon(PointF(), 50, 3, -90), 14.2f, true},
+        {Triangle_Equilateral, regularPolygon(PointF(), 50, 3, -90), 14.4f, false},
+        {Square, regularPolygon(PointF(), 50, 4, 45), 10.9f, true},
+        {Square, regularPolygon(PointF(), 50, 4, 45), 11.1f, false},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(fitShapeTo(ShapeInfo(k.type, k.points), ShapeInfo(Circle, circleBox(PointF(k.offset, 0), 50)),
+                             DEFAULTS) != nullptr,
+                  k.fits)
+            << ShapeInfo::nameByType(k.type) << " " << k.offset << " off";
 }
 
 } // namespace
