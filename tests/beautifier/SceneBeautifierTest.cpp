@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -11,8 +12,11 @@
 #include "beautifier/SceneBeautifier.h"
 #include "geometry/Constants.h"
 #include "geometry/ConnectorInfo.h"
+#include "geometry/RecognitionContext.h"
 #include "geometry/ShapeInfo.h"
 #include "geometry/ShapePropertiesBase.h"
+#include "recognition/analysis/ShapeRecognizerV2.h"
+#include "support/FigureGenerator.h"
 #include "support/GeometryMatchers.h"
 
 using namespace Vek;
@@ -236,6 +240,69 @@ TEST(SceneBeautifierTest, AligningMovesAFittedChildWithItsParent)
     EXPECT_NEAR(centreOf(scene, 2).x, 65, 1e-3);
     EXPECT_NEAR(centreOf(scene, 1).x, 65, 0.01);
     EXPECT_NEAR(centreOf(scene, 1).y, 50, 0.01);
+}
+
+// A page drawn with the pen: two boxes drawn a few degrees off the axes with their
+// centres 15 apart in y, a circle below the first, 10 off its centre in x, and
+// connectors stopping short of them. The figures are recognized one by one and put into
+// the scene as the scene recognizer would; the connectors are placed by hand.
+TEST(SceneBeautifierTest, RecognizedPageBeautifiedWithEverything)
+{
+    const auto drawn = [](const PointF& centre, float rotation, std::uint32_t seed) {
+        Vek::Testing::DrawStyle style;
+        style.noise = 1.0f;
+        style.rotation = rotation;
+        style.centre = centre;
+        style.seed = seed;
+        return Vek::Testing::FigureGenerator(style);
+    };
+    ShapeRecognizerV2 recognizer;
+    const auto best = [&](const PointFVector& stroke) {
+        const RecognitionResultVector results = recognizer.recognize({stroke}, RecognitionContext(160));
+        return results.empty() || results[0].getShapeInfos().empty() ? ShapeInfo() : results[0].getShapeInfos()[0];
+    };
+    Scene scene;
+    scene.addShapeObject(best(drawn(PointF(200, 200), 0.08f, 1).rectangle(160, 100)));
+    scene.addShapeObject(best(drawn(PointF(520, 215), -0.06f, 2).rectangle(160, 100)));
+    scene.addShapeObject(best(drawn(PointF(210, 480), 0, 3).circle(60)));
+    ASSERT_EQ(shapeAt(scene, 0)->getShapeInfo().getShapeType(), Recognition::Rect);
+    ASSERT_EQ(shapeAt(scene, 1)->getShapeInfo().getShapeType(), Recognition::Rect);
+    ASSERT_EQ(shapeAt(scene, 2)->getShapeInfo().getShapeType(), Circle);
+    scene.addConnectorObject(ConnectorInfo(PointF(292, 206), PointF(428, 214)));
+    scene.addConnectorObject(ConnectorInfo(PointF(203, 262), PointF(207, 408)));
+
+    EXPECT_TRUE(SceneBeautifier().process(scene));
+
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_TRUE(edgesAxisParallel(pointsOfShape(scene, i), 1e-3f)) << "box " << i;
+    EXPECT_NEAR(centreOf(scene, 0).y, centreOf(scene, 1).y, 1e-3);
+    EXPECT_NEAR(centreOf(scene, 0).x, centreOf(scene, 2).x, 1e-3);
+    // Every connector end lies on the outline of a shape: a box side (its corners and
+    // side middles included) or the round shape.
+    const auto onSomeShape = [&](const PointF& p) {
+        for (size_t i = 0; i < 2; ++i) {
+            const RectF box = shapeAt(scene, i)->getShapeInfo().getBounds();
+            const bool withinX = p.x >= box.left - 1e-3f && p.x <= box.right + 1e-3f;
+            const bool withinY = p.y >= box.top - 1e-3f && p.y <= box.bottom + 1e-3f;
+            const bool onVertical = std::fabs(p.x - box.left) < 1e-3f || std::fabs(p.x - box.right) < 1e-3f;
+            const bool onHorizontal = std::fabs(p.y - box.top) < 1e-3f || std::fabs(p.y - box.bottom) < 1e-3f;
+            if ((onVertical && withinY) || (onHorizontal && withinX))
+                return true;
+        }
+        // The circle's box has had its left and right edges shared with the box above,
+        // so it frames an ellipse now.
+        const RectF circle = shapeAt(scene, 2)->getShapeInfo().getBounds();
+        const PointF c = circle.getCenter();
+        const double u = (p.x - c.x) / (circle.getWidth() / 2), v = (p.y - c.y) / (circle.getHeight() / 2);
+        return std::fabs(std::hypot(u, v) - 1) < 1e-4;
+    };
+    for (size_t i = 3; i < 5; ++i) {
+        const ConnectorInfo& c = connectorAt(scene, i)->getConnectorInfo();
+        const PointF b = c.getBeginPoint(), e = c.getEndPoint();
+        EXPECT_TRUE(onSomeShape(b)) << "connector " << i << " begins at (" << b.x << ", " << b.y << ")";
+        EXPECT_TRUE(onSomeShape(e)) << "connector " << i << " ends at (" << e.x << ", " << e.y << ")";
+
+    }
 }
 
 TEST(SceneBeautifierTest, LinkedEndFollowsTheCornerItChoseBeforeTheShapeTurned)
