@@ -61,4 +61,24 @@ BENCHMARK(BM_BeautifyStage)
     ->Arg(SceneBeautifier::PROCESS_LINKING)
     ->Unit(benchmark::kMillisecond);
 
+// Circumscribing's worst case: n circles and squares all overlapping, so every pair is
+// scored and most pairs are fitted.
+void BM_CircumscribeOverlapping(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const SceneBeautifier beautifier;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Scene scene;
+        for (int i = 0; i < count; ++i) {
+            const float x = float(i % 10), y = float(i % 7), r = 40 + float(i % 13);
+            scene.addShapeObject(ShapeInfo(i % 2 ? Square : Circle, RectF(x - r, y - r, x + r, y + r)));
+        }
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(beautifier.processShapeCircumscribing(scene));
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_CircumscribeOverlapping)->Arg(100)->Arg(500)->Complexity()->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "beautifier/FiniteBox.h"
 #include "beautifier/Midpoint.h"
 #include "beautifier/SceneObjectShapeImpl.h"
 #include "beautifier/ShapeRefit.h"
@@ -24,12 +25,6 @@ bool isAxisAngle(float angle)
     return std::fabs(double(angle) - nearest) <= AXIS_ANGLE_TOLERANCE;
 }
 
-bool isFinite(const RectF& box)
-{
-    return std::isfinite(box.left) && std::isfinite(box.top) && std::isfinite(box.right) &&
-           std::isfinite(box.bottom);
-}
-
 } // namespace
 
 bool takesPartInAligning(SceneObjectShapeImpl& object, RectF& box)
@@ -40,7 +35,7 @@ bool takesPartInAligning(SceneObjectShapeImpl& object, RectF& box)
     if (!isAxisAngle(shape.angle()) || shape.getRecognizedPoints().empty())
         return false;
     box = alignmentBox(shape);
-    return isFinite(box);
+    return isFiniteBox(box);
 }
 
 CoordinateCollector::CoordinateCollector() = default;

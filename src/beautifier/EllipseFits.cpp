@@ -72,7 +72,7 @@ BoxSides diagonals(const PointFVector& q)
 // through w (after turning w by `angle`): √(k²·w_y² + w_x²)/k.
 double radiusThrough(const PointF& w, double angle, double k)
 {
-    const PointF t = turned(w, angle);
+    const PointF t = rotateBy(w, static_cast<float>(angle));
     return std::sqrt(k * k * double(t.y) * t.y + double(t.x) * t.x) / k;
 }
 
@@ -93,6 +93,8 @@ struct DiamondEllipsePair {
     BoxSides diamond;   // the diamond's diagonals
     PointF ellipseCentre;
     PointF diamondCentre;
+    double e1, e2;      // the box sides' lengths, longer first
+    double d1, d2;      // the diagonals' lengths, longer first
 };
 
 bool pairAligned(const DiamondEllipsePair& pair, const SceneCircumscriberSettings& s)
@@ -103,7 +105,13 @@ bool pairAligned(const DiamondEllipsePair& pair, const SceneCircumscriberSetting
 
 DiamondEllipsePair diamondEllipsePair(const PointFVector& ellipse, const PointFVector& diamond)
 {
-    return {boxSides(ellipse), diagonals(diamond), midpoint(ellipse[0], ellipse[2]), meanPoint(diamond)};
+    DiamondEllipsePair pair{boxSides(ellipse), diagonals(diamond), midpoint(ellipse[0], ellipse[2]), meanPoint(diamond),
+                            0, 0, 0, 0};
+    pair.e1 = lengthOf(pair.ellipse.longSide);
+    pair.e2 = lengthOf(pair.ellipse.shortSide);
+    pair.d1 = lengthOf(pair.diamond.longSide);
+    pair.d2 = lengthOf(pair.diamond.shortSide);
+    return pair;
 }
 
 bool isTriangle(ShapeType type) { return type != Isosceles_Trapezium; }
@@ -133,8 +141,7 @@ FitResourcesPtr fitEllipseInDiamond(const PointFVector& ellipse, const PointFVec
                                     const SceneCircumscriberSettings& s)
 {
     const DiamondEllipsePair pair = diamondEllipsePair(ellipse, diamond);
-    const double e1 = lengthOf(pair.ellipse.longSide), e2 = lengthOf(pair.ellipse.shortSide);
-    const double d1 = lengthOf(pair.diamond.longSide), d2 = lengthOf(pair.diamond.shortSide);
+    const double e1 = pair.e1, e2 = pair.e2, d1 = pair.d1, d2 = pair.d2;
     const PointF d = pair.diamondCentre - pair.ellipseCentre;
     const double offset = lengthOf(d);
     const double low = DIAMOND_AROUND_ELLIPSE * s.minRadiusRatio, high = DIAMOND_AROUND_ELLIPSE * s.maxRadiusRatio;
@@ -152,8 +159,7 @@ FitResourcesPtr fitDiamondInEllipse(const PointFVector& diamond, const PointFVec
                                     const SceneCircumscriberSettings& s)
 {
     const DiamondEllipsePair pair = diamondEllipsePair(ellipse, diamond);
-    const double e1 = lengthOf(pair.ellipse.longSide), e2 = lengthOf(pair.ellipse.shortSide);
-    const double d1 = lengthOf(pair.diamond.longSide), d2 = lengthOf(pair.diamond.shortSide);
+    const double e1 = pair.e1, e2 = pair.e2, d1 = pair.d1, d2 = pair.d2;
     const PointF d = pair.ellipseCentre - pair.diamondCentre;
     const double offset = lengthOf(d);
     RotationAngles angles;
@@ -267,7 +273,7 @@ FitResourcesPtr fitElongatedHexagonInEllipse(const PointFVector& hexagon, const 
         !rotationAngles(tips, sL, angles))
         return FitResourcesPtr();
     // The ellipse of half-length h along the tips through H1: H1 at or beyond h has none.
-    const PointF w = turned(ci - hexagon[1], angles.first);
+    const PointF w = rotateBy(ci - hexagon[1], angles.first);
     const double h = length / 2;
     const double radicand = h * h - double(w.x) * w.x;
     if (!(radicand > 0))
@@ -303,14 +309,14 @@ FitResourcesPtr fitTrapeziumOrTriangleInEllipse(ShapeType shapeType, const Point
     const double baseAngle = std::atan2(double(u.y), double(u.x));
     PointFVector local;
     for (size_t i = 0; i < 3; ++i) {
-        const PointF p = turned(shape[i] - shape[0], -baseAngle);
+        const PointF p = rotateBy(shape[i] - shape[0], static_cast<float>(-baseAngle));
         local.push_back(PointF(p.x, static_cast<float>(p.y * k)));
     }
     const CircularArc circle(local[0], local[1], local[2]);
     if (!circle.hasCentre())
         return FitResourcesPtr();
     const double rho = lengthOf(local[0] - circle.centre), rhoAcross = rho / k;
-    const PointF centre = shape[0] + turned(PointF(circle.centre.x, static_cast<float>(circle.centre.y / k)), baseAngle);
+    const PointF centre = shape[0] + rotateBy(PointF(circle.centre.x, static_cast<float>(circle.centre.y / k)), static_cast<float>(baseAngle));
 
     const PointF d = cj - centre;
     const double offset = lengthOf(d);

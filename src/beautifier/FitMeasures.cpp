@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "recognition/algorithms/BasicFunctions.h"
 
 namespace Vek {
 namespace Beautifier {
@@ -87,39 +90,18 @@ double absSine(const PointF& u, const PointF& v)
 
 double absCosine(const PointF& u, const PointF& v)
 {
-    const double lengths = lengthOf(u) * lengthOf(v);
-    return std::fabs(double(u.x) * v.x + double(u.y) * v.y) / lengths;
+    return std::fabs(RecognitionAlgorithms::vectorCos(u, v, std::numeric_limits<double>::quiet_NaN()));
 }
 
 bool areParallel(const PointF& u, const PointF& v) { return absCosine(u, v) >= COS_PARALLEL; }
 
-PointF meanPoint(const PointFVector& points)
-{
-    double x = 0, y = 0;
-    for (const PointF& p : points) {
-        x += p.x;
-        y += p.y;
-    }
-    const double n = points.empty() ? 1.0 : double(points.size());
-    return PointF(static_cast<float>(x / n), static_cast<float>(y / n));
-}
-
 bool unitVector(const PointF& v, PointF& unit)
 {
-    const double length = lengthOf(v);
-    if (!(length > 0) || !std::isfinite(length))
-        return false;
-    unit = PointF(static_cast<float>(v.x / length), static_cast<float>(v.y / length));
-    return true;
+    unit = Recognition::SShape::unitVector(v);
+    return unit != PointF();
 }
 
 double lengthOf(const PointF& v) { return std::hypot(double(v.x), double(v.y)); }
-
-PointF turned(const PointF& v, double angle)
-{
-    const double c = std::cos(angle), s = std::sin(angle);
-    return PointF(static_cast<float>(v.x * c - v.y * s), static_cast<float>(v.y * c + v.x * s));
-}
 
 bool withinRatios(double ratio, double lowest, double highest) { return ratio > lowest && ratio < highest; }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "geometry/Point.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 
 namespace Vek {
 namespace Beautifier {
@@ -36,13 +37,13 @@ double absCosine(const PointF& u, const PointF& v);
 bool areParallel(const PointF& u, const PointF& v);
 
 // The mean of the points, summed in double; (0, 0) for none.
-PointF meanPoint(const PointFVector& points);
-// The unit vector along v; false for a vector of no length or not finite.
+using Recognition::SShape::meanPoint;
+// v turned about the origin by `angle` radians (towards +y).
+using Recognition::SShape::rotateBy;
+// The unit vector along v; false (and (0, 0)) for a vector of no length or not finite.
 bool unitVector(const PointF& v, PointF& unit);
 // |v|, in double.
 double lengthOf(const PointF& v);
-// v turned about the origin by `angle` radians (towards +y), in double.
-PointF turned(const PointF& v, double angle);
 // Strictly between the two ratios (a NaN is not).
 bool withinRatios(double ratio, double lowest, double highest);
 

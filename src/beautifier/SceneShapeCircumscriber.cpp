@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "beautifier/DowncasterVisitor.h"
+#include "beautifier/FiniteBox.h"
 #include "beautifier/Scene.h"
 #include "beautifier/SceneObjectShapeImpl.h"
 #include "beautifier/ShapeFit.h"
@@ -12,12 +13,6 @@ namespace Vek {
 namespace Beautifier {
 
 namespace {
-
-bool isFinite(const RectF& box)
-{
-    return std::isfinite(box.left) && std::isfinite(box.top) && std::isfinite(box.right) &&
-           std::isfinite(box.bottom);
-}
 
 // The boxes intersect or touch.
 bool boxesMeet(const RectF& a, const RectF& b)
@@ -74,7 +69,7 @@ SceneShapeCircumscriber::FitTable SceneShapeCircumscriber::findFits(const Scene&
         if (!shape)
             continue;
         boxes[i] = shape->getShapeInfo().getBounds();
-        if (isFinite(boxes[i]))
+        if (isFiniteBox(boxes[i]))
             shapes.push_back(i);
     }
     for (size_t i : shapes) {
