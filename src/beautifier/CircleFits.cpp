@@ -143,7 +143,8 @@ FitResourcesPtr fitCircleInTriangle(const PointFVector& circle, ShapeType triang
     if (!circleFitHolds(offset, c.radius * s.maxRelativeCenterDistance, incircle.radius / c.radius, s))
         return FitResourcesPtr();
     const double scale = incircle.radius / c.radius;
-    return makeFit(d, scale, scale, incircle.centre, fitScore(offset, s.maxCentroidsDistance, incircle.radius, c.radius));
+    return makeFit(d, scale, scale, incircle.centre,
+                   fitScore(offset, s.maxCentroidsDistance, incircle.radius, c.radius));
 }
 
 FitResourcesPtr fitShapeInCircle(ShapeType shapeType, const PointFVector& shape, const PointFVector& circle,

@@ -316,7 +316,8 @@ FitResourcesPtr fitTrapeziumOrTriangleInEllipse(ShapeType shapeType, const Point
     if (!circle.hasCentre())
         return FitResourcesPtr();
     const double rho = lengthOf(local[0] - circle.centre), rhoAcross = rho / k;
-    const PointF centre = shape[0] + rotateBy(PointF(circle.centre.x, static_cast<float>(circle.centre.y / k)), static_cast<float>(baseAngle));
+    const PointF unstretched(circle.centre.x, static_cast<float>(circle.centre.y / k));
+    const PointF centre = shape[0] + rotateBy(unstretched, static_cast<float>(baseAngle));
 
     const PointF d = cj - centre;
     const double offset = lengthOf(d);

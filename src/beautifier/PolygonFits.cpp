@@ -19,6 +19,8 @@ const double SIDE_OVER_CIRCUMRADIUS = 1.7320508;
 const double MEDIAL_SIZE_TOLERANCE = 0.2;
 // How far a star's size may be off the one its polygon calls for.
 const double STAR_RATIO_TOLERANCE = 0.15;
+// A star's centre may be off by a share of half its compared side.
+const double STAR_CENTRE_SHARE = 0.5;
 
 // ((1 − offset/limit) + (1 − miss))/2: the score of a fit whose size misses its ideal by
 // `miss`; 0 when the limit is not positive.
@@ -108,7 +110,8 @@ FitResourcesPtr fitStarInPolygon(const PointFVector& star, const PointFVector& t
     const PointF d = cj - meanPoint(star);
     const double offset = lengthOf(d);
     const double miss = std::fabs(expectedRatio - ratio);
-    if (offset > s.maxCentroidsDistance || miss > STAR_RATIO_TOLERANCE || offset > ai * 0.5 * s.maxRelativeCenterDistance)
+    if (offset > s.maxCentroidsDistance || miss > STAR_RATIO_TOLERANCE ||
+        offset > ai * STAR_CENTRE_SHARE * s.maxRelativeCenterDistance)
         return FitResourcesPtr();
 
     // The first star edge parallel to the diagonal Q0Q2 must lie near it.

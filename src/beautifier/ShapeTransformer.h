@@ -19,15 +19,21 @@ public:
     ShapeTransformer(const PointF& translation, float scaleX, float scaleY, const PointF& pivot, float firstAngle = 0,
                      float secondAngle = 0);
 
+    // The point moved, computed in double; not finite only when p is not.
     PointF apply(const PointF& p) const;
+    // Every point moved in place.
     void apply(PointFVector& points) const;
 
+    // The move added first, in scene units; (0, 0) for the identity.
     const PointF& getTranslation() const { return m_translation; }
+    // Factors along x and y after the first turn; 1 for the identity.
     float getScaleX() const { return m_scaleX; }
     float getScaleY() const { return m_scaleY; }
+    // The point the turns and the scale keep in place, in scene units.
     const PointF& getPivot() const { return m_pivot; }
-    // Radians.
+    // The turn before the scale, in radians; 0 for none.
     float getFirstAngle() const { return m_firstAngle; }
+    // The turn after the scale is by minus this angle, in radians; 0 for none.
     float getSecondAngle() const { return m_secondAngle; }
 
 private:

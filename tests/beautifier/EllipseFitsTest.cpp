@@ -35,15 +35,19 @@ TEST(EllipseFitsTest, EllipseBoxBecomesTheRectangle)
         {"rectangle turned by 10°", turnedAbout(boxCorners(-100, -50, 100, 50), 10, PointF()),
          boxCorners(-95, -45, 97, 52)},
         {"upright long sides", boxCorners(-50, -100, 50, 100), boxCorners(-48, -95, 49, 97)},
+        {"rectangle turned by 19.5°", turnedAbout(boxCorners(-100, -50, 100, 50), 19.5, PointF()),
+         boxCorners(-95, -45, 97, 52)},
     };
     for (const Case& c : cases) {
         const FitResourcesPtr fit = fitEllipseInRectangle(c.ellipse, c.rectangle, DEFAULTS);
         ASSERT_TRUE(fit) << c.name;
         EXPECT_THAT(movedBy(fit, c.ellipse), PointsNear(c.rectangle, 1e-3)) << c.name;
     }
-    // Long sides 25° apart are not aligned (limit 20°).
+    // Long sides 25° or 20.5° apart are not aligned (limit 20°).
     EXPECT_FALSE(fitEllipseInRectangle(boxCorners(-95, -45, 97, 52),
                                        turnedAbout(boxCorners(-100, -50, 100, 50), 25, PointF()), DEFAULTS));
+    EXPECT_FALSE(fitEllipseInRectangle(boxCorners(-95, -45, 97, 52),
+                                       turnedAbout(boxCorners(-100, -50, 100, 50), 20.5, PointF()), DEFAULTS));
 }
 
 TEST(EllipseFitsTest, EllipseInsideADiamondTouchesItsSides)
@@ -114,6 +118,26 @@ TEST(EllipseFitsTest, RectangleCornersMoveOntoTheEllipse)
     EXPECT_FALSE(fitRectangleInEllipse(turnedAbout(rectangle, 45, PointF()), ellipse, DEFAULTS));
     // An ellipse of no height has no proportions.
     EXPECT_FALSE(fitRectangleInEllipse(rectangle, boxCorners(-100, 0, 100, 0), DEFAULTS));
+}
+
+// In an ellipse box of 1000 × 400 a rectangle 700 long must be tall enough: its height
+// at most 175 short of the box's (or the box at most 1.6 times it).
+TEST(EllipseFitsTest, RectangleInAnEllipseMayNotBeTooFlat)
+{
+    const PointFVector ellipse = boxCorners(-500, -200, 500, 200);
+    struct Case {
+        float height;
+        bool fits;
+    } cases[] = {{230, true}, {226, true}, {224, false}, {220, false}};
+    for (const Case& c : cases) {
+        const PointFVector rectangle = boxCorners(-350, -c.height / 2, 350, c.height / 2);
+        const FitResourcesPtr fit = fitRectangleInEllipse(rectangle, ellipse, DEFAULTS);
+        ASSERT_EQ(fit != nullptr, c.fits) << c.height;
+        if (!fit)
+            continue;
+        for (const PointF& p : movedBy(fit, rectangle))
+            EXPECT_NEAR(ellipseValue(p, PointF(0, 0), 500, 200), 1, 1e-4) << c.height;
+    }
 }
 
 TEST(EllipseFitsTest, ElongatedHexagonTipsGoToTheEndsOfTheLongAxis)

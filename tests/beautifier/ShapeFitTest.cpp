@@ -215,12 +215,12 @@ TEST(ShapeFitTest, EachTypeInsideACircleReachesItWithItsOuterPoints)
 }
 
 // A triangle may sit 1.3 times as far off the circle's centre as other shapes (0.22 of
-// its radius): just inside and just outside each limit.
+// its radius), and no shape more than 100 off: just inside and just outside each limit.
 TEST(ShapeFitTest, TrianglesInACircleMaySitFurtherOff)
 {
     struct Case {
         ShapeType type;
-        PointFVector points;  // radius 50 round the origin
+        PointFVector points;  // round the origin, inside a circle 1 larger
         float offset;
         bool fits;
     } cases[] = {
@@ -228,12 +228,16 @@ TEST(ShapeFitTest, TrianglesInACircleMaySitFurtherOff)
         {Triangle_Equilateral, regularPolygon(PointF(), 50, 3, -90), 14.4f, false},
         {Square, regularPolygon(PointF(), 50, 4, 45), 10.9f, true},
         {Square, regularPolygon(PointF(), 50, 4, 45), 11.1f, false},
+        // A large square (0.22·480 = 105.6) meets the centre limit of 100 first.
+        {Square, regularPolygon(PointF(), 480, 4, 45), 99.9f, true},
+        {Square, regularPolygon(PointF(), 480, 4, 45), 100.1f, false},
     };
-    for (const Case& k : cases)
-        EXPECT_EQ(fitShapeTo(ShapeInfo(k.type, k.points), ShapeInfo(Circle, circleBox(PointF(k.offset, 0), 50)),
-                             DEFAULTS) != nullptr,
-                  k.fits)
+    for (const Case& k : cases) {
+        const float radius = float(distanceBetween(k.points[0], PointF()) + 1);
+        const ShapeInfo circle(Circle, circleBox(PointF(k.offset, 0), radius));
+        EXPECT_EQ(fitShapeTo(ShapeInfo(k.type, k.points), circle, DEFAULTS) != nullptr, k.fits)
             << ShapeInfo::nameByType(k.type) << " " << k.offset << " off";
+    }
 }
 
 } // namespace
