@@ -1,0 +1,278 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "ArrowFigures.h"
+#include "geometry/ShapeTypeSets.h"
+#include "recognition/analysis/RootCompositeAnalyzer.h"
+#include "recognition/analysis/arrows/CompositeArrowsAnalyzer.h"
+#include "support/GeometryMatchers.h"
+
+using Vek::LineF;
+using Vek::PI_F;
+using Vek::PointF;
+using Vek::PointFVector;
+using Vek::SizeTVector;
+using Vek::VectorPointFVectors;
+using Vek::Testing::AllPointsFinite;
+using Vek::Testing::PointNear;
+using namespace Vek::Recognition;
+using namespace Vek::Recognition::Testing;
+
+namespace {
+
+const RecognitionContext DEFAULT_CONTEXT(160);
+
+struct Drawing {
+    float size;
+    float rotation;
+    float noise;
+    unsigned seed;
+};
+
+const Drawing DRAWINGS[] = {{120, 0.0f, 0.0f, 1}, {300, 0.6f, 0.5f, 3}, {600, -2.1f, 0.8f, 5}, {300, 3.0f, 0.8f, 9},
+                            {200, 1.6f, 0.3f, 11}};
+
+::testing::AssertionResult near(const PointF& actual, const PointF& expected, float tolerance)
+{
+    if (actual.distanceTo(expected) <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << actual.x << ", " << actual.y << ") is "
+                                         << actual.distanceTo(expected) << " from (" << expected.x << ", "
+                                         << expected.y << ")";
+}
+
+TEST(CompositeArrows, ShaftAndHeadMakeAnArrowWithMirroredBarbs)
+{
+    for (const Drawing& d : DRAWINGS) {
+        FigureGenerator g(arrowStyle(d.rotation, d.noise, d.seed));
+        const VectorPointFVectors drawings[] = {lineArrowStrokes(g, d.size), shaftIntoHeadStrokes(g, d.size)};
+        for (const VectorPointFVectors& strokes : drawings) {
+            const ShapeInfo info = bestOfAll(strokes, DEFAULT_CONTEXT);
+            ASSERT_EQ(info.getShapeType(), Arrow) << d.size << " " << d.rotation;
+            EXPECT_FLOAT_EQ(info.getRelevance(), 0.95f);
+            const PointFVector p = info.getRecognizedPoints();
+            ASSERT_EQ(p.size(), 4u);
+            const float tolerance = 0.03f * d.size + 2;
+            EXPECT_TRUE(near(p[0], g.place(arrowTip(d.size)), tolerance)) << d.size;
+            EXPECT_TRUE(near(p[3], g.place(arrowTail(d.size)), tolerance)) << d.size;
+            // The barbs are mirror images across the shaft's line.
+            EXPECT_THAT(LineF(p[0], p[3]).getPointRelfection(p[1]), PointNear(p[2], 1e-3 * d.size));
+            EXPECT_NEAR(p[0].distanceTo(p[1]), BARB_SHARE * d.size, 0.15f * BARB_SHARE * d.size);
+        }
+    }
+}
+
+TEST(CompositeArrows, AVAtEachEndMakesADoubleArrow)
+{
+    for (const Drawing& d : DRAWINGS) {
+        FigureGenerator g(arrowStyle(d.rotation, d.noise, d.seed));
+        const ShapeInfo info = bestOfAll(doubleArrowStrokes(g, d.size), DEFAULT_CONTEXT);
+        ASSERT_EQ(info.getShapeType(), DoubleArrow) << d.size << " " << d.rotation;
+        EXPECT_FLOAT_EQ(info.getRelevance(), 1.0f);
+        const PointFVector p = info.getRecognizedPoints();
+        ASSERT_EQ(p.size(), 6u);
+        const float tolerance = 0.03f * d.size + 2;
+        const PointF tip = g.place(arrowTip(d.size));
+        const PointF tail = g.place(arrowTail(d.size));
+        const bool tipFirst = p[0].distanceTo(tip) < p[0].distanceTo(tail);
+        EXPECT_TRUE(near(p[0], tipFirst ? tip : tail, tolerance));
+        EXPECT_TRUE(near(p[3], tipFirst ? tail : tip, tolerance));
+        // One opening and one barb length for both heads.
+        EXPECT_NEAR(p[0].distanceTo(p[1]), p[3].distanceTo(p[4]), 1e-3f * d.size);
+        EXPECT_NEAR(p[1].distanceTo(p[2]), p[4].distanceTo(p[5]), 1e-3f * d.size);
+    }
+}
+
+// Block arrows reach the head pairing only when their tips lie nearer the shaft lines
+// than the pairing's limit (a squared distance below 0.4 × the mean shaft length), so
+// their bodies are thin: half-width below √(0.4 × shaft length).
+struct BlockDrawing {
+    float size;
+    float body;
+    float rotation;
+    float noise;
+    unsigned seed;
+};
+
+const BlockDrawing BLOCK_DRAWINGS[] = {{120, 9, 0.0f, 0.0f, 1}, {300, 14, 0.6f, 0.5f, 3}, {600, 20, -2.1f, 0.8f, 5},
+                                       {300, 14, 3.0f, 0.8f, 9}, {200, 12, 1.6f, 0.3f, 11}};
+
+TEST(CompositeArrows, TwoSidesAndAHeadMakeALeftArrow)
+{
+    for (const BlockDrawing& d : BLOCK_DRAWINGS) {
+        FigureGenerator g(arrowStyle(d.rotation, d.noise, d.seed));
+        const BlockArrow a = blockArrow(d.size, d.body, d.size / 5, d.size / 5);
+        const ShapeInfo info = bestOfAll(blockArrowStrokes(g, a), DEFAULT_CONTEXT);
+        ASSERT_EQ(info.getShapeType(), LeftArrow_Fusion) << d.size << " " << d.rotation;
+        EXPECT_FLOAT_EQ(info.getRelevance(), 1.0f);
+        const PointFVector p = info.getRecognizedPoints();
+        ASSERT_EQ(p.size(), 7u);
+        const float tolerance = 0.03f * d.size + 2;
+        EXPECT_TRUE(near(p[0], g.place(arrowTip(d.size)), tolerance));
+        EXPECT_NEAR(p[1].distanceTo(p[6]), a.headWidth, tolerance);
+        EXPECT_NEAR(p[2].distanceTo(p[5]), d.body, 2 + d.noise * 2);
+        EXPECT_NEAR(p[3].distanceTo(p[2]), d.size - a.headLength, tolerance);
+    }
+}
+
+TEST(CompositeArrows, TwoSidesAndTwoHeadsMakeALeftRightArrow)
+{
+    for (const BlockDrawing& d : BLOCK_DRAWINGS) {
+        FigureGenerator g(arrowStyle(d.rotation, d.noise, d.seed));
+        const BlockArrow a = blockArrow(d.size, d.body, d.size / 5, d.size / 5, BlockTail::Head, d.size / 5);
+        const ShapeInfo info = bestOfAll(blockArrowStrokes(g, a), DEFAULT_CONTEXT);
+        ASSERT_EQ(info.getShapeType(), LeftRightArrow_Fusion) << d.size << " " << d.rotation;
+        EXPECT_FLOAT_EQ(info.getRelevance(), 1.0f);
+        const PointFVector p = info.getRecognizedPoints();
+        ASSERT_EQ(p.size(), 10u);
+        const float tolerance = 0.03f * d.size + 2;
+        const PointF tip = g.place(arrowTip(d.size));
+        const PointF tail = g.place(arrowTail(d.size));
+        const bool tipFirst = p[0].distanceTo(tip) < p[0].distanceTo(tail);
+        EXPECT_TRUE(near(p[0], tipFirst ? tip : tail, tolerance));
+        EXPECT_TRUE(near(p[5], tipFirst ? tail : tip, tolerance));
+    }
+}
+
+TEST(CompositeArrows, NotchedTailMakesANotchArrowTipFirst)
+{
+    for (const BlockDrawing& d : BLOCK_DRAWINGS) {
+        FigureGenerator g(arrowStyle(d.rotation, d.noise, d.seed));
+        // A notch opening wider than 20°: at most 2.8 body widths deep.
+        const BlockArrow a = blockArrow(d.size, d.body, d.size / 5, d.size / 5, BlockTail::Notch, 1.5f * d.body);
+        const ShapeInfo info = bestOfAll(blockArrowStrokes(g, a), DEFAULT_CONTEXT);
+        ASSERT_EQ(info.getShapeType(), NotchArrow) << d.size << " " << d.rotation;
+        EXPECT_FLOAT_EQ(info.getRelevance(), 0.6f);
+        const PointFVector p = info.getRecognizedPoints();
+        ASSERT_EQ(p.size(), 8u);
+        const float tolerance = 0.03f * d.size + 2;
+        EXPECT_TRUE(near(p[0], g.place(arrowTip(d.size)), tolerance));
+        EXPECT_TRUE(near(p[4], g.place(PointF(-d.size / 2 + a.tailDepth, 0)), tolerance));
+    }
+}
+
+TEST(CompositeArrows, HeadNoWiderThanTheBodyMakesAChevronNotchFirst)
+{
+    // Chevron barbs stand just outside the body: within (b / 0.3) / 7 = 0.476 b of its
+    // sides, but farther from the sides' ends than the continuation gap (5, or 0.03 × the
+    // mean length of side and barb), or side and barb would be joined into one line.
+    const BlockDrawing drawings[] = {{300, 18, 0.0f, 0.0f, 1}, {300, 18, 0.6f, 0.5f, 3}, {600, 24, -2.1f, 0.6f, 5},
+                                     {600, 24, 3.0f, 0.4f, 9}};
+    for (const BlockDrawing& d : drawings) {
+        FigureGenerator g(arrowStyle(d.rotation, d.noise, d.seed));
+        const BlockArrow a =
+            blockArrow(d.size, d.body, 1.875f * d.body, d.size / 5, BlockTail::Notch, 1.5f * d.body);
+        const ShapeInfo info = bestOfAll(blockArrowStrokes(g, a), DEFAULT_CONTEXT);
+        ASSERT_EQ(info.getShapeType(), Chevron) << d.size << " " << d.rotation;
+        EXPECT_FLOAT_EQ(info.getRelevance(), 0.6f);
+        const PointFVector p = info.getRecognizedPoints();
+        ASSERT_EQ(p.size(), 6u);
+        const float tolerance = 0.03f * d.size + 2;
+        EXPECT_TRUE(near(p[0], g.place(PointF(-d.size / 2 + a.tailDepth, 0)), tolerance));
+        EXPECT_TRUE(near(p[3], g.place(arrowTip(d.size)), tolerance));
+    }
+}
+
+TEST(CompositeArrows, AllSixTypesAreAvailableForReporting)
+{
+    for (ShapeType type : {Arrow, DoubleArrow, LeftArrow_Fusion, LeftRightArrow_Fusion, NotchArrow, Chevron})
+        EXPECT_TRUE(DEFAULT_CONTEXT.isShapeAvailable(type)) << type;
+}
+
+TEST(CompositeArrows, RestrictedContextsGiveWhatTheTypeTestsSay)
+{
+    FigureGenerator g(arrowStyle(0.4f, 0.3f, 4));
+    const VectorPointFVectors single = lineArrowStrokes(g, 300);
+    const VectorPointFVectors twoHeads = doubleArrowStrokes(g, 300);
+    const VectorPointFVectors notched =
+        blockArrowStrokes(g, blockArrow(300, 14, 60, 60, BlockTail::Notch, 21));
+
+    const RecognitionContext onlyArrow(160, ShapeTypeVector{Arrow}, 0);
+    EXPECT_EQ(bestOfAll(single, onlyArrow).getShapeType(), Arrow);
+    EXPECT_FALSE(anyCandidate(recognizeStrokes(twoHeads, onlyArrow), DoubleArrow));
+    EXPECT_FALSE(anyCandidate(recognizeStrokes(notched, onlyArrow), NotchArrow));
+
+    // The composite analyzer is registered under Arrow whatever the context: with Arrow
+    // disabled it still finds the other arrows, only no Arrow is made.
+    ShapeTypeVector allButArrow;
+    for (ShapeType t : availableShapeTypes()) {
+        if (t != Arrow)
+            allButArrow.push_back(t);
+    }
+    const RecognitionContext noArrow(160, allButArrow, 0);
+    EXPECT_FALSE(anyCandidate(recognizeStrokes(single, noArrow), Arrow));
+    EXPECT_EQ(bestOfAll(twoHeads, noArrow).getShapeType(), DoubleArrow);
+    EXPECT_EQ(bestOfAll(notched, noArrow).getShapeType(), NotchArrow);
+
+    // The notch analyzer runs when Chevron is admitted, but a NotchArrow it makes is
+    // dropped when that type is not available.
+    const RecognitionContext onlyChevron(160, ShapeTypeVector{Chevron}, 0);
+    EXPECT_FALSE(anyCandidate(recognizeStrokes(notched, onlyChevron), NotchArrow));
+    EXPECT_EQ(bestOfAll(notched, RecognitionContext(160, ShapeTypeVector{NotchArrow}, 0)).getShapeType(), NotchArrow);
+}
+
+TEST(CompositeArrows, AnalyzersAreMadePerCallByTheShouldRecognizeTest)
+{
+    using SmartLines::CompositeArrowsAnalyzer;
+    EXPECT_EQ(CompositeArrowsAnalyzer::makeArrowAnalyzers(DEFAULT_CONTEXT).size(), 5u);
+    EXPECT_EQ(CompositeArrowsAnalyzer::makeArrowAnalyzers(RecognitionContext(160, ShapeTypeVector{Arrow}, 0)).size(), 1u);
+    EXPECT_EQ(CompositeArrowsAnalyzer::makeArrowAnalyzers(RecognitionContext(160, ShapeTypeVector{Chevron}, 0)).size(),
+              1u);
+    EXPECT_TRUE(CompositeArrowsAnalyzer::makeArrowAnalyzers(RecognitionContext(160, ShapeTypeVector{Line}, 0)).empty());
+    // Extra types are recognized although disabled.
+    RecognitionContext extra(160, ShapeTypeVector{Line}, 0);
+    extra.setExtraTypes({DoubleArrow});
+    EXPECT_EQ(CompositeArrowsAnalyzer::makeArrowAnalyzers(extra).size(), 1u);
+    // With no analyzer the call gives nothing at once.
+    const std::vector<ShapePartsInfo> parts(2);
+    CompositeArrowsAnalyzer analyzer;
+    EXPECT_FALSE(analyzer.analyze(parts, RecognitionContext(160, ShapeTypeVector{Line}, 0)));
+}
+
+TEST(CompositeArrows, RegisteredUnderArrowWhateverTheContext)
+{
+    for (const RecognitionContext& context :
+         {RecognitionContext(160), RecognitionContext(160, ShapeTypeVector{Line}, 0)}) {
+        EXPECT_TRUE(RootCompositeAnalyzer(context).hasAnalyzer(Arrow));
+        EXPECT_FALSE(RootCompositeAnalyzer(context, false).hasAnalyzer(Arrow));
+    }
+}
+
+TEST(CompositeArrows, ModeZeroTriesOnlyTheWidestWindowAtTheStart)
+{
+    // A circle drawn first, touching the tail, falls into the arrow's cluster: in mode 0
+    // only the window of all three strokes is tried, and the circle spoils it; mode 1
+    // tries the narrower windows too and finds the arrow in strokes 1 and 2.
+    FigureGenerator g(arrowStyle(0.3f, 0.3f, 2));
+    VectorPointFVectors strokes{g.circle(40)};
+    for (PointFVector& s : lineArrowStrokes(g, 300)) {
+        for (PointF& p : s)
+            p = p + PointF(150 + 40 - 1, 0);
+        strokes.push_back(s);
+    }
+    EXPECT_FALSE(anyCandidate(recognizeStrokes(strokes, DEFAULT_CONTEXT), Arrow));
+
+    const RecognitionContext modeOne(160, availableShapeTypes(), 1);
+    bool found = false;
+    for (const RecognitionResult& r : recognizeStrokes(strokes, modeOne)) {
+        if (!r.getShapeInfos().empty() && r.getShapeInfos().front().getShapeType() == Arrow) {
+            found = true;
+            const std::set<size_t> used(r.getIndexesOfGestures().begin(), r.getIndexesOfGestures().end());
+            EXPECT_EQ(used, (std::set<size_t>{1, 2}));
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(CompositeArrows, OneStraightStrokeIsALineNotAnArrow)
+{
+    FigureGenerator g(arrowStyle(0.2f, 0.3f, 6));
+    const VectorPointFVectors strokes{g.stroke(arrowTail(300), arrowTip(300))};
+    const RecognitionResultVector results = recognizeStrokes(strokes, DEFAULT_CONTEXT);
+    EXPECT_FALSE(anyCandidate(results, Arrow));
+    EXPECT_EQ(bestOfAll(strokes, DEFAULT_CONTEXT).getShapeType(), Line);
+}
+
+} // namespace
