@@ -183,6 +183,10 @@ LineF joinSegments(const LineF& first, const LineF& second, bool jointTouched)
 
 void mergeSegments(LinesFVector& segments, const CompositeArrowsParameters& p)
 {
+    // A zero length would divide the join weight and the overlap tolerance by zero.
+    segments.erase(std::remove_if(segments.begin(), segments.end(),
+                                  [](const LineF& s) { return !isUsableSegment(s); }),
+                   segments.end());
     // Every merge removes at least one segment, so this ends.
     while (mergeContinuation(segments, p) || mergeOverlap(segments, p)) {
     }

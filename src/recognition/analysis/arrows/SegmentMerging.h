@@ -17,7 +17,8 @@ namespace SmartLines {
 LineF joinSegments(const LineF& first, const LineF& second, bool jointTouched);
 
 // Joins segments that continue each other across a small gap, then segments that lie
-// along each other, until no pair merges. Joined segments of zero length are dropped.
+// along each other, until no pair merges. Segments of zero length or with non-finite
+// ends (given, or made by a join) are dropped.
 void mergeSegments(LinesFVector& segments, const CompositeArrowsParameters& parameters);
 
 } // namespace SmartLines
