@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
 #include <set>
 
 #include "ArrowFigures.h"
 #include "geometry/ShapeTypeSets.h"
+#include "recognition/analysis/PartsFixtures.h"
 #include "recognition/analysis/RootCompositeAnalyzer.h"
 #include "recognition/analysis/arrows/CompositeArrowsAnalyzer.h"
 #include "support/GeometryMatchers.h"
@@ -273,6 +276,161 @@ TEST(CompositeArrows, OneStraightStrokeIsALineNotAnArrow)
     const RecognitionResultVector results = recognizeStrokes(strokes, DEFAULT_CONTEXT);
     EXPECT_FALSE(anyCandidate(results, Arrow));
     EXPECT_EQ(bestOfAll(strokes, DEFAULT_CONTEXT).getShapeType(), Line);
+}
+
+} // namespace
+
+namespace {
+
+using SmartLines::CompositeArrowsAnalyzer;
+
+// A shaft along +x from 0 to 300 cut into `pieces` line primitives with small kinks, and
+// a V at its right end.
+std::vector<ShapePartsInfo> kinkedArrow(int pieces)
+{
+    PartsBuilder shaft(PointF(0, 0));
+    for (int k = 1; k <= pieces; ++k)
+        shaft.lineTo(300.0f * k / pieces, k % 2 == 1 && k < pieces ? 0.5f : 0.0f);
+    return {shaft.build(), polylineParts({PointF(250, 25), PointF(300, 0), PointF(250, -25)}, false, 1)};
+}
+
+TEST(CompositeArrows, AtMost18PrimitivesInABatch)
+{
+    CompositeArrowsAnalyzer analyzer;
+    const RecognitionItemPtr eighteen = analyzer.analyze(kinkedArrow(16), DEFAULT_CONTEXT);
+    ASSERT_TRUE(eighteen);
+    EXPECT_EQ(eighteen->shapeInfos.front().getShapeType(), Arrow);
+    EXPECT_FALSE(analyzer.analyze(kinkedArrow(17), DEFAULT_CONTEXT));
+}
+
+TEST(CompositeArrows, BothGatheringPassesAddTheirArrow)
+{
+    // Without curved primitives the two passes see the same segments: two equal arrows.
+    CompositeArrowsAnalyzer analyzer;
+    const RecognitionItemPtr item = analyzer.analyze(kinkedArrow(1), DEFAULT_CONTEXT);
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->shapeInfos.size(), 2u);
+    EXPECT_TRUE(item->shapeInfos[0].compare(item->shapeInfos[1]));
+    EXPECT_THAT(item->shapeInfos[0].getRecognizedPoints(),
+                Vek::Testing::PointsNear(PointFVector{PointF(300, 0), PointF(250, 25), PointF(250, -25), PointF(0, 0)},
+                                         1e-3));
+}
+
+TEST(CompositeArrows, ACurvedBarbIsCutAndStillMakesAHead)
+{
+    // The V's second barb bows (an arc of 100° from the tip to (250, −25)): its first half
+    // pairs with the straight barb, its second half is absorbed as part of that head.
+    PartsBuilder v(PointF(250, 25));
+    v.lineTo(300, 0).arcAround(264.5f, 8.5f, Vek::toRadians(-100), 12);
+    const std::vector<ShapePartsInfo> parts{polylineParts({PointF(0, 0), PointF(300, 0)}), v.build(false, 1)};
+    ASSERT_FALSE(parts[1].getPrimitives()[1].isNearlyStraight(0.22f));
+    CompositeArrowsAnalyzer analyzer;
+    const RecognitionItemPtr item = analyzer.analyze(parts, DEFAULT_CONTEXT);
+    ASSERT_TRUE(item);
+    const ShapeInfo& arrow = item->shapeInfos.front();
+    EXPECT_EQ(arrow.getShapeType(), Arrow);
+    const PointFVector p = arrow.getRecognizedPoints();
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_THAT(p[0], PointNear(PointF(300, 0), 1e-3));
+    EXPECT_THAT(p[2], PointNear(PointF(p[1].x, -p[1].y), 1e-3));
+    EXPECT_GT(p[1].x, 250.0f);
+    EXPECT_LT(p[1].x, 290.0f);
+}
+
+// Every candidate of every figure has finite points, and arrows have their corner counts.
+void expectSoundCandidates(const RecognitionResultVector& results, const char* what)
+{
+    const std::map<ShapeType, size_t> corners = {{Arrow, 4},           {DoubleArrow, 6}, {LeftArrow_Fusion, 7},
+                                                 {LeftRightArrow_Fusion, 10}, {NotchArrow, 8},  {Chevron, 6}};
+    for (const RecognitionResult& r : results) {
+        for (const ShapeInfo& info : r.getShapeInfos()) {
+            if (info.getShapeType() == Unknown)
+                continue;
+            EXPECT_THAT(info.getRecognizedPoints(), AllPointsFinite()) << what << " " << info.shapeTypeToString();
+            const auto expected = corners.find(info.getShapeType());
+            if (expected != corners.end()) {
+                EXPECT_EQ(info.getRecognizedPoints().size(), expected->second) << what;
+            }
+        }
+    }
+}
+
+TEST(CompositeArrows, DegenerateBatchesGiveNothingOrSoundArrows)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    FigureGenerator g(arrowStyle(0.3f, 0.2f, 8));
+    const PointF tip = arrowTip(300), tail = arrowTail(300);
+    FigureGenerator huge(arrowStyle(0.3f, 0.0f, 8));
+    DrawStyle far = arrowStyle(0.0f, 0.0f, 1);
+    far.centre = PointF(1e30f, 1e30f);
+    FigureGenerator distant(far);
+    const struct {
+        VectorPointFVectors strokes;
+        const char* what;
+    } cases[] = {
+        {{g.stroke(tail, PointF(0, 0)), g.stroke(PointF(4, 0), tip)}, "collinear strokes"},
+        {{g.stroke(tail, tip), g.stroke(tail, tip), g.headV(tip, PI_F, 60, 0.45f)}, "a doubled shaft"},
+        {{g.stroke(tail, tip), g.polyline({tip, tip, PointF(240, -28)}, false)}, "a V whose tip and barb coincide"},
+        {VectorPointFVectors(5, PointFVector(6, PointF(10, 10))), "five strokes on one point"},
+        {{g.stroke(tail, tip), PointFVector{PointF(nan, 0), PointF(300, nan), PointF(nan, nan)}}, "NaN samples"},
+        {{g.stroke(tail, tip), PointFVector{PointF(inf, 0), PointF(300, -inf), PointF(1, 1)}}, "infinite samples"},
+        {{huge.stroke(PointF(-1e18f, 0), PointF(1e18f, 0)), huge.headV(PointF(1e18f, 0), PI_F, 2e17f, 0.45f)},
+         "an arrow 2e18 long"},
+        {{distant.stroke(tail, tip), distant.headV(tip, PI_F, 60, 0.45f)}, "an arrow far from the origin"},
+        {{g.stroke(PointF(-1, 0), PointF(1, 0)), g.headV(PointF(1, 0), PI_F, 0.4f, 0.45f)}, "an arrow 2 long"},
+        {{g.stroke(tail, tip), g.headV(tip, PI_F, 60, 0.45f), g.stroke(tail, tip), g.headV(tip, PI_F, 60, 0.45f)},
+         "an arrow drawn twice"},
+    };
+    for (const auto& c : cases) {
+        const RecognitionResultVector results = recognizeStrokes(c.strokes, DEFAULT_CONTEXT);
+        expectSoundCandidates(results, c.what);
+        // None of them is an arrow: some are none, the others are out of the float range
+        // of the drawing or smaller than a dot.
+        for (ShapeType type : {Arrow, DoubleArrow, LeftArrow_Fusion, LeftRightArrow_Fusion, NotchArrow, Chevron})
+            EXPECT_FALSE(anyCandidate(results, type)) << c.what;
+    }
+}
+
+TEST(CompositeArrows, SoundArrowsAmongBadStrokesAreStillFound)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    FigureGenerator g(arrowStyle(0.3f, 0.2f, 8));
+    VectorPointFVectors strokes = lineArrowStrokes(g, 300);
+    strokes.insert(strokes.begin(), PointFVector{PointF(nan, 0), PointF(5000, nan)});
+    strokes.push_back(PointFVector(4, PointF(-4000, -4000)));
+    const RecognitionResultVector results = recognizeStrokes(strokes, DEFAULT_CONTEXT);
+    expectSoundCandidates(results, "arrow among bad strokes");
+    bool found = false;
+    for (const RecognitionResult& r : results) {
+        if (!r.getShapeInfos().empty() && r.getShapeInfos().front().getShapeType() == Arrow) {
+            found = true;
+            const std::set<size_t> used(r.getIndexesOfGestures().begin(), r.getIndexesOfGestures().end());
+            EXPECT_EQ(used, (std::set<size_t>{1, 2}));
+        }
+    }
+    EXPECT_TRUE(found);
+}
+
+TEST(CompositeArrows, DegeneratePartsHandedToTheAnalyzerDoNoHarm)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    CompositeArrowsAnalyzer analyzer;
+    const std::vector<std::vector<ShapePartsInfo>> batches = {
+        {},
+        {ShapePartsInfo(), ShapePartsInfo()},
+        {polylineParts({PointF(5, 5), PointF(5, 5), PointF(5, 5)})},
+        {polylineParts({PointF(nan, 0), PointF(300, 0)}), polylineParts({PointF(250, 25), PointF(300, 0), PointF(250, -25)})},
+        {polylineParts({PointF(0, inf), PointF(300, 0)}), polylineParts({PointF(250, 25), PointF(300, 0), PointF(250, -25)})},
+        {polylineParts({PointF(-3e38f, 0), PointF(3e38f, 0)}),
+         polylineParts({PointF(2e38f, 1e38f), PointF(3e38f, 0), PointF(2e38f, -1e38f)})},
+        {polylineParts({PointF(0, 0), PointF(300, 0)}), polylineParts({PointF(300, 0), PointF(300, 0), PointF(250, -25)})},
+    };
+    // Each is refused: no segment, a lone V (the shaft is not finite, or too long for its
+    // length to be finite), or a single barb.
+    for (size_t i = 0; i < batches.size(); ++i)
+        EXPECT_FALSE(analyzer.analyze(batches[i], DEFAULT_CONTEXT)) << i;
 }
 
 } // namespace
