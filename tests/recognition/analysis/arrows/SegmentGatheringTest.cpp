@@ -69,6 +69,22 @@ TEST(SegmentGathering, CurvedPrimitivesAreCutInTwoAtTheFront)
     EXPECT_GT(cut.distanceTo(arc.arc.getMiddlePoint()), 0.5f);
 }
 
+TEST(SegmentGathering, PrimitivesBendingLessThan022AreStraight)
+{
+    // The relative deviation of a circular arc of sweep s is tan(s / 4) / 2: 0.2174 at
+    // 94°, 0.2226 at 96°.
+    const struct {
+        double sweep;
+        size_t segments;
+    } cases[] = {{94, 2}, {96, 3}};
+    for (const auto& c : cases) {
+        GatheredSegments g;
+        ASSERT_TRUE(gatherSegments({lineAndArc(c.sweep)}, SplitMode::ArcMiddle, PARAMETERS, g));
+        EXPECT_EQ(g.segments.size(), c.segments) << c.sweep;
+        EXPECT_EQ(g.splits.size(), c.segments == 3 ? 2u : 0u) << c.sweep;
+    }
+}
+
 TEST(SegmentGathering, LongArcsSweepingMoreThan190DegreesRefuseTheBatch)
 {
     // The straight segment is 100 long: an arc refuses when it sweeps more than 190° and
@@ -77,7 +93,8 @@ TEST(SegmentGathering, LongArcsSweepingMoreThan190DegreesRefuseTheBatch)
         double sweep;
         float radius;
         bool gathered;
-    } cases[] = {{189, 30, true}, {191, 30, false}, {-191, 30, false}, {200, 10, true} /* 35 long */, {300, 20, false}};
+    } cases[] = {{189, 30, true},   {191, 30, false},  {-191, 30, false},
+                 {200, 14.0f, true} /* 48.9 long */, {200, 14.6f, false} /* 51.0 long */, {300, 20, false}};
     for (const auto& c : cases) {
         GatheredSegments g;
         EXPECT_EQ(gatherSegments({lineAndArc(c.sweep, c.radius)}, SplitMode::ArcMiddle, PARAMETERS, g), c.gathered)

@@ -103,11 +103,18 @@ TEST(SegmentMerging, ThirdSegmentAtTheJointKeepsTheCorner)
     ASSERT_EQ(plain.size(), 1u);
     EXPECT_THAT(plain[0], LineNear(joinSegments(a, b, false), 1e-4));
 
-    // A barb ending 15 from the joint.
-    LinesFVector touched{a, b, LineF(PointF(80, 60), PointF(105, 15))};
-    mergeSegments(touched, PARAMETERS);
-    ASSERT_EQ(touched.size(), 2u);
-    EXPECT_THAT(touched[0], LineNear(LineF(PointF(0, 0), b.getEndPoint()), 1e-4));
+    // A barb ending within 20 of the joint: the joined segment runs from far end to far end.
+    const struct {
+        float distance;
+        bool corner;
+    } cases[] = {{15, true}, {19.9f, true}, {20.1f, false}};
+    for (const auto& c : cases) {
+        LinesFVector touched{a, b, LineF(PointF(80, 60), PointF(100, c.distance))};
+        mergeSegments(touched, PARAMETERS);
+        ASSERT_EQ(touched.size(), 2u);
+        const LineF expected = c.corner ? LineF(PointF(0, 0), b.getEndPoint()) : joinSegments(a, b, false);
+        EXPECT_THAT(touched[0], LineNear(expected, 1e-4)) << c.distance;
+    }
 }
 
 TEST(SegmentMerging, OverlapJoinsOnlySegmentsLyingOnEachOther)
@@ -123,9 +130,16 @@ TEST(SegmentMerging, OverlapJoinsOnlySegmentsLyingOnEachOther)
     mergeSegments(reversed, PARAMETERS);
     EXPECT_EQ(reversed.size(), 1u);
 
-    LinesFVector offset{LineF(PointF(0, 0), PointF(100, 0)), LineF(PointF(10, 1), PointF(90, 1))};
-    mergeSegments(offset, PARAMETERS);
-    EXPECT_EQ(offset.size(), 2u);
+    // Two segments of 100 side by side: the distance sum 2 × offset against 0.3.
+    const struct {
+        float offset;
+        size_t left;
+    } cases[] = {{0.14f, 1}, {0.16f, 2}, {1, 2}};
+    for (const auto& c : cases) {
+        LinesFVector offset{LineF(PointF(0, 0), PointF(100, 0)), LineF(PointF(0, c.offset), PointF(100, c.offset))};
+        mergeSegments(offset, PARAMETERS);
+        EXPECT_EQ(offset.size(), c.left) << c.offset;
+    }
 }
 
 TEST(SegmentMerging, ZeroLengthAndNonFiniteSegmentsAreDropped)
