@@ -4,12 +4,11 @@
 // input points for the recognizer, batches for the analysis.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
-#include "geometry/RecognitionContext.h"
+#include "RecognizeTiming.h"
 #include "recognition/algorithms/ShapePartsInfo.h"
-#include "recognition/analysis/ShapeRecognizerV2.h"
 #include "recognition/analysis/arrows/CompositeArrowsAnalyzer.h"
 
 namespace {
@@ -21,35 +20,16 @@ using Vek::VectorPointFVectors;
 using Vek::RecognitionAlgorithms::Primitive;
 using Vek::RecognitionAlgorithms::PrimitiveVector;
 using Vek::RecognitionAlgorithms::ShapePartsInfo;
+using Vek::Bench::along;
+using Vek::Bench::recognize;
 
-// A stroke through the corners, a sample every 3 units, with a small steady wobble.
+// A stroke through the corners, a sample about every 3 units, with a small wobble.
 PointFVector stroke(const PointFVector& corners)
 {
-    PointFVector out;
-    int k = 0;
-    for (size_t i = 0; i + 1 < corners.size(); ++i) {
-        const PointF a = corners[i], b = corners[i + 1];
-        const int steps = std::max(1, static_cast<int>(a.distanceTo(b) / 3));
-        for (int s = 0; s < steps; ++s, ++k) {
-            PointF p = a + (b - a) * (static_cast<float>(s) / static_cast<float>(steps));
-            p.y += 0.4f * std::sin(0.37f * static_cast<float>(k));
-            out.push_back(p);
-        }
-    }
-    out.push_back(corners.back());
-    return out;
-}
-
-void recognize(benchmark::State& state, const VectorPointFVectors& strokes)
-{
-    const Vek::Recognition::RecognitionContext context(160.0f);
-    Vek::Recognition::ShapeRecognizerV2 recognizer;
-    size_t points = 0;
-    for (const PointFVector& s : strokes)
-        points += s.size();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(recognizer.recognize(strokes, context));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points));
+    float length = 0;
+    for (size_t i = 1; i < corners.size(); ++i)
+        length += corners[i].distanceTo(corners[i - 1]);
+    return along(corners, std::max(2, static_cast<int>(length / 3)), 0.4f);
 }
 
 void BM_RecognizeTwoStrokeArrow(benchmark::State& state)

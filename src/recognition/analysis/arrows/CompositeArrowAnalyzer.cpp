@@ -16,14 +16,12 @@ const LineArrowParameters CompositeArrowAnalyzer::PARAMETERS = {
 namespace {
 
 const float ARROW_RELEVANCE = 0.95f;
-// The wedge reaches twice the shaft's length from its apex.
-const float WEDGE_REACH = 2.0f;
 
 } // namespace
 
 bool lineHeadFits(const LineF& shaft, const ArrowHead& head, const LineArrowParameters& p)
 {
-    const WedgeShape wedge{p.wedgePoint, p.wedgeAngle, WEDGE_REACH * shaft.getLength()};
+    const WedgeShape wedge{p.wedgePoint, p.wedgeAngle, WEDGE_REACH_FACTOR * shaft.getLength()};
     return headWidthFits(shaft, head, p.minWidth, p.maxWidth) && headAlongShaft(shaft, head, p.bisectorAngle) &&
            headPointsAlongShaft(shaft, head) && headBalanced(shaft, head, p.balancePoint, p.balanceRatio) &&
            tipInWedge(shaft, head.tip, wedge);

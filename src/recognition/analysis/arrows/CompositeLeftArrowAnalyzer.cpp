@@ -21,8 +21,6 @@ namespace {
 const float LEFT_ARROW_RELEVANCE = 1.0f;
 // A shaft end this close to a barb end: the head was drawn onto the body, not beyond it.
 const float MIN_END_GAP = 1.0f;
-// The wedge reaches twice the longer shaft from its apex at the tip-side end.
-const float WEDGE_REACH = 2.0f;
 
 bool shaftEndOnBarb(const LinesFVector& shafts, const ArrowHead& head)
 {
@@ -50,7 +48,7 @@ bool CompositeLeftArrowAnalyzer::accept(const LinesFVector& shafts, const ArrowH
         shaftEndOnBarb(shafts, head))
         return false;
     const LineF axis = midAxis(s0, s1);
-    const WedgeShape wedge{0.0f, p.wedgeAngle, WEDGE_REACH * std::max(s0.getLength(), s1.getLength())};
+    const WedgeShape wedge{0.0f, p.wedgeAngle, WEDGE_REACH_FACTOR * std::max(s0.getLength(), s1.getLength())};
     return RecognitionAlgorithms::areParallel(axis, bisectorLine(head), p.bisectorAngle) &&
            headPointsAlongShaft(axis, head) && headFitsBody(s0, s1, head, b / p.stripDivisor, true, p.bandFactor) &&
            headWidthDiffers(head, b, p.widthRatio) && tipInWedge(axis, s0, s1, head.tip, wedge);

@@ -19,8 +19,6 @@ using SShape::unitVector;
 namespace {
 
 const float LEFT_RIGHT_ARROW_RELEVANCE = 1.0f;
-// Each wedge reaches twice the longer shaft from its apex.
-const float WEDGE_REACH = 2.0f;
 
 // Distance of p from the axis through `origin` along the unit direction `u`, and of
 // its foot from `origin`.
@@ -36,7 +34,7 @@ bool CompositeLeftRightArrowAnalyzer::headFits(const LineF& s0, const LineF& s1,
     const LeftRightArrowParameters& p = m_parameters;
     const LineF axis = midAxis(s0, s1);
     const float tolerance = std::fabs(std::trunc(b)) / p.stripDivisor;
-    const WedgeShape wedge{p.wedgeApex, p.wedgeAngle, WEDGE_REACH * std::max(s0.getLength(), s1.getLength())};
+    const WedgeShape wedge{p.wedgeApex, p.wedgeAngle, WEDGE_REACH_FACTOR * std::max(s0.getLength(), s1.getLength())};
     return RecognitionAlgorithms::areParallel(axis, bisectorLine(head), p.bisectorAngle) &&
            headPointsAlongShaft(axis, head) && headFitsBody(s0, s1, head, tolerance, true, p.bandFactor) &&
            headWidthDiffers(head, b, p.widthRatio) && tipInWedge(axis, s0, s1, head.tip, wedge);

@@ -14,8 +14,6 @@ namespace ArrowAnalyzers {
 
 namespace {
 
-// The wedge reaches twice the longer shaft from its apex at the tip-side end.
-const float WEDGE_REACH = 2.0f;
 // A point this many times the distance from the tip to the body's middle lies behind
 // the whole arrow.
 const float FAR_BEHIND = 5000.0f;
@@ -62,7 +60,7 @@ bool CompositeNotchArrowAnalyzer::accept(const LinesFVector& shafts, const Arrow
     if (!RecognitionAlgorithms::areParallel(axis, bisectorLine(head), p.bisectorAngle) ||
         !RecognitionAlgorithms::areParallel(axis, bisectorLine(notch), p.bisectorAngle))
         return false;
-    const WedgeShape wedge{0.0f, p.wedgeAngle, WEDGE_REACH * std::max(s0.getLength(), s1.getLength())};
+    const WedgeShape wedge{0.0f, p.wedgeAngle, WEDGE_REACH_FACTOR * std::max(s0.getLength(), s1.getLength())};
     if (!tipInWedge(axis, s0, s1, head.tip, wedge) || !betweenShafts(s0, s1, notch.tip) ||
         !headPointsAlongShaft(axis, head))
         return false;

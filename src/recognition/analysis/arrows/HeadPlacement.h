@@ -49,6 +49,10 @@ struct WedgeShape {
     float reach;
 };
 
+// Arrows let the tip reach twice the shaft's length (the longer shaft's for a block
+// arrow) from the wedge's apex.
+constexpr float WEDGE_REACH_FACTOR = 2.0f;
+
 // Wedge around one shaft: the rays leave from P itself.
 bool tipInWedge(const LineF& axis, const PointF& tip, const WedgeShape& wedge);
 

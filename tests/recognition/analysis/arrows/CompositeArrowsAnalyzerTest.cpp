@@ -46,6 +46,17 @@ const Drawing DRAWINGS[] = {{120, 0.0f, 0.0f, 1}, {300, 0.6f, 0.5f, 3}, {600, -2
                                          << expected.y << ")";
 }
 
+// p[0] and p[other] lie on the drawn tip and tail, in either order.
+void expectTipsOnTheEnds(const PointFVector& p, size_t other, FigureGenerator& g, float size)
+{
+    const float tolerance = 0.03f * size + 2;
+    const PointF tip = g.place(arrowTip(size));
+    const PointF tail = g.place(arrowTail(size));
+    const bool tipFirst = p[0].distanceTo(tip) < p[0].distanceTo(tail);
+    EXPECT_TRUE(near(p[0], tipFirst ? tip : tail, tolerance)) << size;
+    EXPECT_TRUE(near(p[other], tipFirst ? tail : tip, tolerance)) << size;
+}
+
 TEST(CompositeArrows, ShaftAndHeadMakeAnArrowWithMirroredBarbs)
 {
     for (const Drawing& d : DRAWINGS) {
@@ -76,12 +87,7 @@ TEST(CompositeArrows, AVAtEachEndMakesADoubleArrow)
         EXPECT_FLOAT_EQ(info.getRelevance(), 1.0f);
         const PointFVector p = info.getRecognizedPoints();
         ASSERT_EQ(p.size(), 6u);
-        const float tolerance = 0.03f * d.size + 2;
-        const PointF tip = g.place(arrowTip(d.size));
-        const PointF tail = g.place(arrowTail(d.size));
-        const bool tipFirst = p[0].distanceTo(tip) < p[0].distanceTo(tail);
-        EXPECT_TRUE(near(p[0], tipFirst ? tip : tail, tolerance));
-        EXPECT_TRUE(near(p[3], tipFirst ? tail : tip, tolerance));
+        expectTipsOnTheEnds(p, 3, g, d.size);
         // One opening and one barb length for both heads.
         EXPECT_NEAR(p[0].distanceTo(p[1]), p[3].distanceTo(p[4]), 1e-3f * d.size);
         EXPECT_NEAR(p[1].distanceTo(p[2]), p[4].distanceTo(p[5]), 1e-3f * d.size);
@@ -130,12 +136,7 @@ TEST(CompositeArrows, TwoSidesAndTwoHeadsMakeALeftRightArrow)
         EXPECT_FLOAT_EQ(info.getRelevance(), 1.0f);
         const PointFVector p = info.getRecognizedPoints();
         ASSERT_EQ(p.size(), 10u);
-        const float tolerance = 0.03f * d.size + 2;
-        const PointF tip = g.place(arrowTip(d.size));
-        const PointF tail = g.place(arrowTail(d.size));
-        const bool tipFirst = p[0].distanceTo(tip) < p[0].distanceTo(tail);
-        EXPECT_TRUE(near(p[0], tipFirst ? tip : tail, tolerance));
-        EXPECT_TRUE(near(p[5], tipFirst ? tail : tip, tolerance));
+        expectTipsOnTheEnds(p, 5, g, d.size);
     }
 }
 
