@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "recognition/algorithms/SegmentTests.h"
 #include "recognition/analysis/arrows/BlockBody.h"
 #include "recognition/analysis/arrows/HeadFitsBody.h"
-#include "recognition/analysis/arrows/HeadPlacement.h"
 #include "recognition/analysis/sshape/PolygonGeometry.h"
 
 namespace Vek {
@@ -47,11 +45,9 @@ bool CompositeLeftArrowAnalyzer::accept(const LinesFVector& shafts, const ArrowH
     if (b < 0 || !shaftsParallel(s0, s1, p.shaftAngle) || !shaftsOverlap(s0, s1, p.minOverlap) ||
         shaftEndOnBarb(shafts, head))
         return false;
-    const LineF axis = midAxis(s0, s1);
-    const WedgeShape wedge{0.0f, p.wedgeAngle, WEDGE_REACH_FACTOR * std::max(s0.getLength(), s1.getLength())};
-    return RecognitionAlgorithms::areParallel(axis, bisectorLine(head), p.bisectorAngle) &&
-           headPointsAlongShaft(axis, head) && headFitsBody(s0, s1, head, b / p.stripDivisor, true, p.bandFactor) &&
-           headWidthDiffers(head, b, p.widthRatio) && tipInWedge(axis, s0, s1, head.tip, wedge);
+    // The wedge's apex is the mid-axis's tip-side end.
+    const BlockHeadLimits limits{p.bisectorAngle, b / p.stripDivisor, p.bandFactor, p.widthRatio, 0.0f, p.wedgeAngle};
+    return blockHeadFits(s0, s1, head, b, limits);
 }
 
 ShapeInfo CompositeLeftArrowAnalyzer::build(const LinesFVector& shafts, const ArrowHeadVector& heads) const

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "recognition/algorithms/SegmentTests.h"
 #include "recognition/analysis/arrows/BlockBody.h"
 #include "recognition/analysis/arrows/HeadFitsBody.h"
 #include "recognition/analysis/arrows/HeadPlacement.h"
@@ -32,12 +31,10 @@ CompositeLeftRightArrowAnalyzer::CompositeLeftRightArrowAnalyzer() : IArrowAnaly
 bool CompositeLeftRightArrowAnalyzer::headFits(const LineF& s0, const LineF& s1, const ArrowHead& head, float b) const
 {
     const LeftRightArrowParameters& p = m_parameters;
-    const LineF axis = midAxis(s0, s1);
+    // The strips use the body width truncated to whole units.
     const float tolerance = std::fabs(std::trunc(b)) / p.stripDivisor;
-    const WedgeShape wedge{p.wedgeApex, p.wedgeAngle, WEDGE_REACH_FACTOR * std::max(s0.getLength(), s1.getLength())};
-    return RecognitionAlgorithms::areParallel(axis, bisectorLine(head), p.bisectorAngle) &&
-           headPointsAlongShaft(axis, head) && headFitsBody(s0, s1, head, tolerance, true, p.bandFactor) &&
-           headWidthDiffers(head, b, p.widthRatio) && tipInWedge(axis, s0, s1, head.tip, wedge);
+    const BlockHeadLimits limits{p.bisectorAngle, tolerance, p.bandFactor, p.widthRatio, p.wedgeApex, p.wedgeAngle};
+    return blockHeadFits(s0, s1, head, b, limits);
 }
 
 bool CompositeLeftRightArrowAnalyzer::accept(const LinesFVector& shafts, const ArrowHeadVector& heads) const

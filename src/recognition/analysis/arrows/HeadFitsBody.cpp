@@ -1,5 +1,8 @@
 #include "recognition/analysis/arrows/HeadFitsBody.h"
 
+#include <algorithm>
+
+#include "recognition/algorithms/SegmentTests.h"
 #include "recognition/analysis/arrows/BlockBody.h"
 
 namespace Vek {
@@ -75,6 +78,17 @@ bool headFitsBody(const LineF& s0, const LineF& s1, const ArrowHead& v, float to
     if (onShaft >= 0)
         return onShaft == 1;
     return outsideBody ? headOutsideBody(s0, s1, v, tolerance, factor) : notchOnBody(s0, s1, v, tolerance);
+}
+
+bool blockHeadFits(const LineF& s0, const LineF& s1, const ArrowHead& head, float b, const BlockHeadLimits& limits)
+{
+    const LineF axis = midAxis(s0, s1);
+    const WedgeShape wedge{limits.wedgeApex, limits.wedgeAngle,
+                           WEDGE_REACH_FACTOR * std::max(s0.getLength(), s1.getLength())};
+    return RecognitionAlgorithms::areParallel(axis, bisectorLine(head), limits.bisectorAngle) &&
+           headPointsAlongShaft(axis, head) &&
+           headFitsBody(s0, s1, head, limits.stripTolerance, true, limits.bandFactor) &&
+           headWidthDiffers(head, b, limits.widthRatio) && tipInWedge(axis, s0, s1, head.tip, wedge);
 }
 
 } // namespace ArrowAnalyzers

@@ -3,6 +3,7 @@
 
 #include "geometry/Line.h"
 #include "recognition/analysis/arrows/ArrowHead.h"
+#include "recognition/analysis/arrows/HeadPlacement.h"
 
 namespace Vek {
 namespace Recognition {
@@ -17,6 +18,21 @@ namespace ArrowAnalyzers {
 // A tip on a shaft's line (within 1.0) decides by the distances of tip and barbs alone.
 bool headFitsBody(const LineF& s0, const LineF& s1, const ArrowHead& v, float tolerance, bool outsideBody,
                   float factor);
+
+// The limits of a block arrow's head (angles in radians).
+struct BlockHeadLimits {
+    float bisectorAngle;   // the mid-axis parallel to the head's bisector within this
+    float stripTolerance;  // half-width of the strips around the sides that hold the barbs
+    float bandFactor;      // the barbs leave the band of this × the body
+    float widthRatio;      // head and body widths differ by more than this factor
+    float wedgeApex;       // the tip's wedge has its apex this fraction into the mid-axis
+    float wedgeAngle;      // and this half-angle; it reaches twice the longer side
+};
+
+// The tests of a block arrow's head against its sides s0, s1 of body width b, in order:
+// direction along the mid-axis, pointing away from the body, the head-fits-body test
+// (barbs beyond the sides), a width clearly unlike the body's, and the tip's wedge.
+bool blockHeadFits(const LineF& s0, const LineF& s1, const ArrowHead& head, float b, const BlockHeadLimits& limits);
 
 } // namespace ArrowAnalyzers
 } // namespace SmartLines

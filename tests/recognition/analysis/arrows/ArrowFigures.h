@@ -5,6 +5,8 @@
 // them, and the ideal shafts and V shapes the arrow analyzers are handed.
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <vector>
 
 #include "geometry/Constants.h"
@@ -22,6 +24,13 @@ using Vek::Testing::DrawStyle;
 using Vek::Testing::FigureGenerator;
 typedef FigureGenerator::BlockArrow BlockArrow;
 typedef FigureGenerator::BlockTail BlockTail;
+
+// The point `length` from `origin` in direction `degrees`.
+inline PointF polar(const PointF& origin, double degrees, double length)
+{
+    const double a = toRadians(degrees);
+    return PointF(float(origin.x + length * std::cos(a)), float(origin.y + length * std::sin(a)));
+}
 
 inline DrawStyle arrowStyle(float rotation, float noise, unsigned seed)
 {
@@ -108,6 +117,17 @@ inline bool anyCandidate(const RecognitionResultVector& results, ShapeType type)
         }
     }
     return false;
+}
+
+// The stroke indexes of the first figure whose best candidate is an Arrow; empty when
+// there is none.
+inline std::set<size_t> strokesOfTheArrow(const RecognitionResultVector& results)
+{
+    for (const RecognitionResult& r : results) {
+        if (!r.getShapeInfos().empty() && r.getShapeInfos().front().getShapeType() == Arrow)
+            return std::set<size_t>(r.getIndexesOfGestures().begin(), r.getIndexesOfGestures().end());
+    }
+    return std::set<size_t>();
 }
 
 } // namespace Testing

@@ -259,15 +259,7 @@ TEST(CompositeArrows, ModeZeroTriesOnlyTheWidestWindowAtTheStart)
     EXPECT_FALSE(anyCandidate(recognizeStrokes(strokes, DEFAULT_CONTEXT), Arrow));
 
     const RecognitionContext modeOne(160, availableShapeTypes(), 1);
-    bool found = false;
-    for (const RecognitionResult& r : recognizeStrokes(strokes, modeOne)) {
-        if (!r.getShapeInfos().empty() && r.getShapeInfos().front().getShapeType() == Arrow) {
-            found = true;
-            const std::set<size_t> used(r.getIndexesOfGestures().begin(), r.getIndexesOfGestures().end());
-            EXPECT_EQ(used, (std::set<size_t>{1, 2}));
-        }
-    }
-    EXPECT_TRUE(found);
+    EXPECT_EQ(strokesOfTheArrow(recognizeStrokes(strokes, modeOne)), (std::set<size_t>{1, 2}));
 }
 
 TEST(CompositeArrows, OneStraightStrokeIsALineNotAnArrow)
@@ -402,15 +394,7 @@ TEST(CompositeArrows, SoundArrowsAmongBadStrokesAreStillFound)
     strokes.push_back(PointFVector(4, PointF(-4000, -4000)));
     const RecognitionResultVector results = recognizeStrokes(strokes, DEFAULT_CONTEXT);
     expectSoundCandidates(results, "arrow among bad strokes");
-    bool found = false;
-    for (const RecognitionResult& r : results) {
-        if (!r.getShapeInfos().empty() && r.getShapeInfos().front().getShapeType() == Arrow) {
-            found = true;
-            const std::set<size_t> used(r.getIndexesOfGestures().begin(), r.getIndexesOfGestures().end());
-            EXPECT_EQ(used, (std::set<size_t>{1, 2}));
-        }
-    }
-    EXPECT_TRUE(found);
+    EXPECT_EQ(strokesOfTheArrow(results), (std::set<size_t>{1, 2}));
 }
 
 TEST(CompositeArrows, DegeneratePartsHandedToTheAnalyzerDoNoHarm)

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ArrowFigures.h"
 #include "geometry/Constants.h"
 #include "recognition/analysis/arrows/HeadPairing.h"
 #include "support/GeometryMatchers.h"
@@ -11,6 +12,7 @@ using Vek::LineF;
 using Vek::LinesFVector;
 using Vek::PointF;
 using Vek::toRadians;
+using Vek::Recognition::Testing::polar;
 using Vek::Testing::PointNear;
 using namespace Vek::Recognition::SmartLines;
 
@@ -18,12 +20,6 @@ namespace {
 
 const CompositeArrowsParameters PARAMETERS;
 const LineF SHAFT(PointF(0, 0), PointF(300, 0));
-
-PointF polar(const PointF& origin, double degrees, double length)
-{
-    const double a = toRadians(degrees);
-    return PointF(float(origin.x + length * std::cos(a)), float(origin.y + length * std::sin(a)));
-}
 
 // The shaft and a V at `tip` whose two barbs leave at ±opening / 2 about `axis` (degrees).
 LinesFVector shaftAndV(const PointF& tip, double opening, double axis = 180, double barb = 60)

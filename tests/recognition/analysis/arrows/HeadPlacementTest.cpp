@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ArrowFigures.h"
 #include "geometry/Constants.h"
 #include "recognition/analysis/arrows/HeadPlacement.h"
 #include "support/GeometryMatchers.h"
@@ -10,6 +11,7 @@
 using Vek::LineF;
 using Vek::PointF;
 using Vek::toRadians;
+using Vek::Recognition::Testing::polar;
 using Vek::Testing::PointNear;
 using namespace Vek::Recognition::SmartLines::ArrowAnalyzers;
 
@@ -18,12 +20,6 @@ namespace {
 // A shaft along +x from 0 to 200 and a head at its right end.
 const LineF SHAFT(PointF(0, 0), PointF(200, 0));
 const ArrowHead HEAD(PointF(160, 20), PointF(200, 0), PointF(160, -20));
-
-PointF polar(const PointF& origin, double degrees, double length)
-{
-    const double a = toRadians(degrees);
-    return PointF(float(origin.x + length * std::cos(a)), float(origin.y + length * std::sin(a)));
-}
 
 TEST(HeadPlacement, BisectorPointsIntoTheOpening)
 {

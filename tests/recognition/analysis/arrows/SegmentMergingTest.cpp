@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ArrowFigures.h"
 #include "geometry/Constants.h"
 #include "recognition/analysis/arrows/SegmentGathering.h"
 #include "recognition/analysis/arrows/SegmentMerging.h"
@@ -14,18 +15,13 @@ using Vek::LinesFVector;
 using Vek::PointF;
 using Vek::toDegrees;
 using Vek::toRadians;
+using Vek::Recognition::Testing::polar;
 using Vek::Testing::LineNear;
 using namespace Vek::Recognition::SmartLines;
 
 namespace {
 
 const CompositeArrowsParameters PARAMETERS;
-
-PointF polar(const PointF& origin, double degrees, double length)
-{
-    const double a = toRadians(degrees);
-    return PointF(float(origin.x + length * std::cos(a)), float(origin.y + length * std::sin(a)));
-}
 
 double directionDegrees(const LineF& s)
 {
