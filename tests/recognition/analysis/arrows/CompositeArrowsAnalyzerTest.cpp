@@ -330,6 +330,25 @@ TEST(CompositeArrows, ACurvedBarbIsCutAndStillMakesAHead)
     EXPECT_LT(p[1].x, 290.0f);
 }
 
+TEST(CompositeArrows, AnArrowThatCannotBeBuiltFiniteIsNoArrow)
+{
+    // The first barb stands straight across the tip: every test passes, but its drawn
+    // line runs parallel to the ideal head's base, so the ideal barb would be the
+    // infinite point. Such a candidate is dropped rather than graded on its finite
+    // corners alone.
+    const std::vector<ShapePartsInfo> parts{polylineParts({PointF(0, 0), PointF(200, 0)}),
+                                            polylineParts({PointF(200, 20), PointF(200, 0), PointF(120, -40)}, false, 1)};
+    CompositeArrowsAnalyzer analyzer;
+    EXPECT_FALSE(analyzer.analyze(parts, DEFAULT_CONTEXT));
+    // Turned a little, the same drawing is an arrow.
+    const std::vector<ShapePartsInfo> turned{polylineParts({PointF(0, 0), PointF(200, 0)}),
+                                             polylineParts({PointF(195, 20), PointF(200, 0), PointF(120, -40)}, false, 1)};
+    const RecognitionItemPtr item = analyzer.analyze(turned, DEFAULT_CONTEXT);
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->shapeInfos.front().getShapeType(), Arrow);
+    EXPECT_THAT(item->shapeInfos.front().getRecognizedPoints(), AllPointsFinite());
+}
+
 // Every candidate of every figure has finite points, and arrows have their corner counts.
 void expectSoundCandidates(const RecognitionResultVector& results, const char* what)
 {
