@@ -377,30 +377,39 @@ TEST(CompositeArrows, DegenerateBatchesGiveNothingOrSoundArrows)
     DrawStyle far = arrowStyle(0.0f, 0.0f, 1);
     far.centre = PointF(1e30f, 1e30f);
     FigureGenerator distant(far);
+    // Unknown: no arrow of any type may come out; Arrow: an arrow drawn with a doubled
+    // stroke may be found as one (or not, as the duplicates happen to merge), nothing else.
     const struct {
         VectorPointFVectors strokes;
+        ShapeType allowed;
         const char* what;
     } cases[] = {
-        {{g.stroke(tail, PointF(0, 0)), g.stroke(PointF(4, 0), tip)}, "collinear strokes"},
-        {{g.stroke(tail, tip), g.stroke(tail, tip), g.headV(tip, PI_F, 60, 0.45f)}, "a doubled shaft"},
-        {{g.stroke(tail, tip), g.polyline({tip, tip, PointF(240, -28)}, false)}, "a V whose tip and barb coincide"},
-        {VectorPointFVectors(5, PointFVector(6, PointF(10, 10))), "five strokes on one point"},
-        {{g.stroke(tail, tip), PointFVector{PointF(nan, 0), PointF(300, nan), PointF(nan, nan)}}, "NaN samples"},
-        {{g.stroke(tail, tip), PointFVector{PointF(inf, 0), PointF(300, -inf), PointF(1, 1)}}, "infinite samples"},
+        {{g.stroke(tail, PointF(0, 0)), g.stroke(PointF(4, 0), tip)}, Unknown, "collinear strokes"},
+        {{g.stroke(tail, tip), g.stroke(tail, tip), g.headV(tip, PI_F, 60, 0.45f)}, Arrow, "a doubled shaft"},
+        {{g.stroke(tail, tip), g.polyline({tip, tip, PointF(240, -28)}, false)}, Unknown,
+         "a V whose tip and barb coincide"},
+        {VectorPointFVectors(5, PointFVector(6, PointF(10, 10))), Unknown, "five strokes on one point"},
+        {{g.stroke(tail, tip), PointFVector{PointF(nan, 0), PointF(300, nan), PointF(nan, nan)}}, Unknown,
+         "NaN samples"},
+        {{g.stroke(tail, tip), PointFVector{PointF(inf, 0), PointF(300, -inf), PointF(1, 1)}}, Unknown,
+         "infinite samples"},
+        // Out of the float range of the drawing, or smaller than a dot.
         {{huge.stroke(PointF(-1e18f, 0), PointF(1e18f, 0)), huge.headV(PointF(1e18f, 0), PI_F, 2e17f, 0.45f)},
-         "an arrow 2e18 long"},
-        {{distant.stroke(tail, tip), distant.headV(tip, PI_F, 60, 0.45f)}, "an arrow far from the origin"},
-        {{g.stroke(PointF(-1, 0), PointF(1, 0)), g.headV(PointF(1, 0), PI_F, 0.4f, 0.45f)}, "an arrow 2 long"},
+         Unknown, "an arrow 2e18 long"},
+        {{distant.stroke(tail, tip), distant.headV(tip, PI_F, 60, 0.45f)}, Unknown, "an arrow far from the origin"},
+        {{g.stroke(PointF(-1, 0), PointF(1, 0)), g.headV(PointF(1, 0), PI_F, 0.4f, 0.45f)}, Unknown,
+         "an arrow 2 long"},
         {{g.stroke(tail, tip), g.headV(tip, PI_F, 60, 0.45f), g.stroke(tail, tip), g.headV(tip, PI_F, 60, 0.45f)},
-         "an arrow drawn twice"},
+         Arrow, "an arrow drawn twice"},
     };
     for (const auto& c : cases) {
         const RecognitionResultVector results = recognizeStrokes(c.strokes, DEFAULT_CONTEXT);
         expectSoundCandidates(results, c.what);
-        // None of them is an arrow: some are none, the others are out of the float range
-        // of the drawing or smaller than a dot.
-        for (ShapeType type : {Arrow, DoubleArrow, LeftArrow_Fusion, LeftRightArrow_Fusion, NotchArrow, Chevron})
-            EXPECT_FALSE(anyCandidate(results, type)) << c.what;
+        for (ShapeType type : {Arrow, DoubleArrow, LeftArrow_Fusion, LeftRightArrow_Fusion, NotchArrow, Chevron}) {
+            if (type != c.allowed) {
+                EXPECT_FALSE(anyCandidate(results, type)) << c.what << " " << ShapeInfo::nameByType(type);
+            }
+        }
     }
 }
 
