@@ -16,7 +16,10 @@ struct RecognitionContextData;
 // shape types wanted.
 class RecognitionContext {
 public:
+    // Density in points per inch; the default set of enabled types; mode 0.
     explicit RecognitionContext(float ppi);
+    // Only the listed types enabled (Unknown always is). Mode 0 is the default; any other
+    // value makes the analyzers of several strokes search every window of strokes.
     RecognitionContext(float ppi, const ShapeTypeVector& enabledTypes, int recognitionMode = 0);
     RecognitionContext(float ppi, const std::set<ShapeType>& enabledTypes, int recognitionMode);
     // Shares the disabled set; never inherits extra types.
@@ -24,9 +27,11 @@ public:
     RecognitionContext& operator=(const RecognitionContext& other);
     ~RecognitionContext();
 
+    // Density in points per inch as given by the caller, unchecked (may be 0, negative or NaN).
     float getPPI() const;
-    // The density with 0 (or a fuzzy-zero value) replaced by 160.
+    // The density with 0, a fuzzy-zero or a non-finite value replaced by DEFAULT_PPI.
     float getEffectivePPI() const;
+    // The mode as given; only 0 and "not 0" differ.
     int getRecognitionMode() const;
 
     // May the type be reported?
@@ -41,8 +46,14 @@ private:
     std::unique_ptr<RecognitionContextData> m_data;
 };
 
-// The density consumers use: 160 for 0 or a fuzzy-zero (or non-finite) value.
+// The density a context reports as effective: DEFAULT_PPI for 0, a fuzzy-zero or a
+// non-finite value; a negative density is reported as it stands.
 float effectivePPI(float ppi);
+
+// The density distance thresholds are scaled with: the effective density, and DEFAULT_PPI
+// for a negative one too, which would turn every threshold around. The recognition
+// stages and the segmentation all scale with this one.
+float thresholdPPI(float ppi);
 
 } // namespace Recognition
 } // namespace Vek
