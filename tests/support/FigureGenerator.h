@@ -99,6 +99,78 @@ public:
         return PointF(float(m_style.centre.x + x + jx), float(m_style.centre.y + y + jy));
     }
 
+    // ---- Arrows drawn in several strokes ------------------------------------------------
+    // One stroke per call: the strokes of one arrow come from one generator, so they share
+    // its style. Angles in radians, in figure coordinates.
+
+    // A straight stroke from a to b.
+    PointFVector stroke(const PointF& a, const PointF& b) { return polyline({a, b}, false); }
+
+    // The end of a barb of the given length leaving `tip` in direction `angle`.
+    static PointF barbEnd(const PointF& tip, float angle, float length)
+    {
+        return PointF(tip.x + length * std::cos(angle), tip.y + length * std::sin(angle));
+    }
+
+    // A head's V: barb end → tip → barb end, the barbs at ±halfOpening about `direction`
+    // (the direction from the tip into the V's opening, back along the shaft).
+    PointFVector headV(const PointF& tip, float direction, float barb, float halfOpening)
+    {
+        return polyline({barbEnd(tip, direction + halfOpening, barb), tip, barbEnd(tip, direction - halfOpening, barb)},
+                        false);
+    }
+
+    // A shaft that turns into one barb of its head in the same stroke: tail → tip → barb end.
+    PointFVector shaftIntoBarb(const PointF& tail, const PointF& tip, float barb, float halfOpening)
+    {
+        const float back = std::atan2(tail.y - tip.y, tail.x - tip.x);
+        return polyline({tail, tip, barbEnd(tip, back + halfOpening, barb)}, false);
+    }
+
+    // A block arrow drawn as an open outline: its two long sides, the V of its head and
+    // the V at its tail (a second head, a notch, or nothing). It points along +x, from
+    // x = −length / 2 to its tip at x = length / 2, centred on the x axis.
+    enum class BlockTail { Open, Head, Notch };
+    struct BlockArrow {
+        float length = 300;
+        float bodyWidth = 16;
+        float headWidth = 60;   // barb end to barb end
+        float headLength = 60;  // tip to the barbs, along the axis
+        BlockTail tail = BlockTail::Open;
+        float tailDepth = 0;    // the second head's length, or the notch's depth
+    };
+
+    // The long side on the +y side (side > 0) or the −y side, drawn from the tail.
+    PointFVector blockSide(const BlockArrow& a, float side)
+    {
+        const float y = side > 0 ? a.bodyWidth / 2 : -a.bodyWidth / 2;
+        const float from = a.tail == BlockTail::Head ? -a.length / 2 + a.tailDepth : -a.length / 2;
+        return stroke(PointF(from, y), PointF(a.length / 2 - a.headLength, y));
+    }
+
+    // The head's V at the tip.
+    PointFVector blockHead(const BlockArrow& a)
+    {
+        const float base = a.length / 2 - a.headLength;
+        return polyline({PointF(base, -a.headWidth / 2), PointF(a.length / 2, 0), PointF(base, a.headWidth / 2)}, false);
+    }
+
+    // The V at the tail: the second head, or the notch between the tail corners; nothing
+    // for an open tail.
+    PointFVector blockTail(const BlockArrow& a)
+    {
+        const float end = -a.length / 2;
+        if (a.tail == BlockTail::Head)
+            return polyline({PointF(end + a.tailDepth, a.headWidth / 2), PointF(end, 0),
+                             PointF(end + a.tailDepth, -a.headWidth / 2)},
+                            false);
+        if (a.tail == BlockTail::Notch)
+            return polyline({PointF(end, a.bodyWidth / 2), PointF(end + a.tailDepth, 0), PointF(end, -a.bodyWidth / 2)},
+                            false);
+        return PointFVector();
+    }
+    // ---- end of the arrows ---------------------------------------------------------------
+
 private:
     // Uniform in [−noise, noise] from a fixed generator, so every platform draws the same strokes.
     double jitter()
