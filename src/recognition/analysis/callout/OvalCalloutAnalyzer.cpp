@@ -41,7 +41,7 @@ const float NARROW_BASE_SHARE = 0.4f;
 const float NEAR_TIP_SCALE = 1.2f;
 const float INNER_BASE_SCALE = 0.9f;
 
-// Step 1: the stroke's points from after the tail's end round to its start, cyclic.
+// The stroke's points from after the tail's end round to its start, cyclic.
 PointFVector pointsOffTheTail(const PointFVector& points, const OvalCalloutTail& tail)
 {
     const size_t n = points.size();
@@ -54,7 +54,7 @@ PointFVector pointsOffTheTail(const PointFVector& points, const OvalCalloutTail&
     return kept;
 }
 
-// Step 2: the rectangle corners of the ellipse fitted to the points; empty when none fits.
+// The rectangle corners of the ellipse fitted to the points; empty when none fits.
 PointFVector fittedCorners(const PointFVector& points)
 {
     // A fresh analyzer each time: the fit rescales the analyzer's own factors.
@@ -67,7 +67,7 @@ PointFVector fittedCorners(const PointFVector& points)
 
 float radialDistance(const Conic& e, const PointF& p) { return e.radialDistances(PointFVector(1, p)).front(); }
 
-// Step 4: the stroke closes on the ellipse, or at least on itself.
+// The stroke closes on the ellipse, or at least on itself.
 bool endsClose(const BodyEllipse& e, const PointFVector& points)
 {
     const float tolerance = END_TOLERANCE_SHARE * (e.major.distanceTo(PointF()) + e.minor);
@@ -77,7 +77,7 @@ bool endsClose(const BodyEllipse& e, const PointFVector& points)
            first.distanceTo(last) <= tolerance;
 }
 
-// Step 5: the tail's point farthest from the ellipse (the first of equally far ones),
+// The tail's point farthest from the ellipse (the first of equally far ones),
 // which must lie outside it and, with the farther base end, reach far enough.
 bool farthestTailPoint(const BodyEllipse& e, const PointFVector& points, const OvalCalloutTail& tail, float ppi,
                        PointF& tip)
@@ -93,7 +93,7 @@ bool farthestTailPoint(const BodyEllipse& e, const PointFVector& points, const O
     return d[far] + std::max(d.front(), d.back()) >= MIN_TAIL_REACH_INCHES * ppi;
 }
 
-// Step 6: the base is no wider than the ellipse's radius in the base's direction allows.
+// The base is no wider than the ellipse's radius in the base's direction allows.
 bool baseNarrowEnough(const BodyEllipse& e, const PointF& first, const PointF& last, bool narrow)
 {
     const PointF w = last - first;
@@ -105,7 +105,7 @@ bool baseNarrowEnough(const BodyEllipse& e, const PointF& first, const PointF& l
     return w.distanceTo(PointF()) <= limit;
 }
 
-// Step 7: a tip hardly off the ellipse needs a base end well inside it.
+// A tip hardly off the ellipse needs a base end well inside it.
 bool tipOffTheOutline(const BodyEllipse& e, const PointF& tip, const PointF& first, const PointF& last)
 {
     if (!e.conic.scaled(NEAR_TIP_SCALE).contains(tip))

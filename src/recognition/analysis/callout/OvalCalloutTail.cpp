@@ -62,7 +62,7 @@ struct CornerAngle {
     float angle;
 };
 
-// Step 1: the kind of figure an oval callout makes.
+// The kind of figure an oval callout makes.
 bool outlineAccepted(const ShapePartsInfo& parts)
 {
     const size_t count = parts.getPrimitiveCount();
@@ -72,7 +72,7 @@ bool outlineAccepted(const ShapePartsInfo& parts)
            parts.getLineShare() <= MAX_LINE_SHARE;
 }
 
-// Steps 2 and 3: the simplified corners, moved onto the outline's bends, with corners
+// The simplified corners, moved onto the outline's bends, with corners
 // too close to the one before merged into it (the first is kept).
 SizeTVector cornerIndexes(const PointFVector& points, float extent)
 {
@@ -111,7 +111,7 @@ void neighbours(const Outline& o, size_t q, size_t& previous, size_t& current, s
     }
 }
 
-// Step 5: the outline runs counter-clockwise (towards +angle) when its leftmost corner
+// The outline runs counter-clockwise (towards +angle) when its leftmost corner
 // turns that way. An open outline's ends count as one corner, as for the angles.
 bool counterClockwise(const Outline& o)
 {
@@ -133,7 +133,7 @@ bool counterClockwise(const Outline& o)
     return (o.at(current) - p).cross(o.at(next) - p) > 0;
 }
 
-// Step 6: the inside angle at every position that is no noise, in position order.
+// The inside angle at every position that is no noise, in position order.
 std::vector<CornerAngle> cornerAngles(const Outline& o)
 {
     const bool ccw = counterClockwise(o);
@@ -156,7 +156,7 @@ std::vector<CornerAngle> cornerAngles(const Outline& o)
 
 size_t forward(size_t from, size_t to, size_t m) { return (to + m - from) % m; }
 
-// Step 8: the farthest concave positions within a quarter of the outline before (a) and
+// The farthest concave positions within a quarter of the outline before (a) and
 // after (b) the tip, its neighbours when there are none.
 void widenAroundTip(const std::vector<CornerAngle>& angles, size_t t, size_t m, size_t& a, size_t& b)
 {
@@ -179,7 +179,7 @@ void widenAroundTip(const std::vector<CornerAngle>& angles, size_t t, size_t m, 
     }
 }
 
-// Step 10: the points first … last (cyclic) stay within MAX_ARM_BEND of their chord.
+// The points first … last (cyclic) stay within MAX_ARM_BEND of their chord.
 bool armStraight(const PointFVector& points, size_t first, size_t last)
 {
     const LineF chord(points[first], points[last]);
@@ -201,13 +201,13 @@ bool findOvalCalloutTail(const ShapePartsInfo& parts, OvalCalloutTail& tail)
     const float extent = std::min(bounds.getWidth(), bounds.getHeight());
 
     Outline o{points, cornerIndexes(points, extent), points.front().compare(points.back())};
-    // Step 4: a closed outline's last corner is its first.
+    // A closed outline's last corner is its first.
     if (o.closed && !o.corners.empty())
         o.corners.pop_back();
     if (o.corners.size() < MIN_CORNERS)
         return false;
 
-    // Step 7: the sharpest corner is the tip; an outline without a concave corner has no
+    // The sharpest corner is the tip; an outline without a concave corner has no
     // place where a tail joins it.
     const std::vector<CornerAngle> angles = cornerAngles(o);
     if (angles.empty())
@@ -220,7 +220,7 @@ bool findOvalCalloutTail(const ShapePartsInfo& parts, OvalCalloutTail& tail)
     if (tip.angle > MAX_TIP_ANGLE || !anyConcave)
         return false;
 
-    // Steps 8 and 9: an open outline starting at the tip counts its meeting ends once.
+    // An open outline starting at the tip counts its meeting ends once.
     const size_t t = tip.position;
     const size_t m = o.corners.size() - (!o.closed && t == 0 ? 1 : 0);
     size_t a = 0;
@@ -232,7 +232,7 @@ bool findOvalCalloutTail(const ShapePartsInfo& parts, OvalCalloutTail& tail)
     if (span > MAX_TAIL_SPAN)
         return false;
 
-    // Step 10: an open outline's position 0 closes at its last point.
+    // An open outline's position 0 closes at its last point.
     const size_t ia = o.corners[a];
     const size_t it = o.corners[t];
     const size_t ib = o.corners[b];

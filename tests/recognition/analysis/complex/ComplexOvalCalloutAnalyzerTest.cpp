@@ -19,8 +19,9 @@ namespace {
 
 // Ellipse about (300, 200) with half-axes 100 along x and 60 along y; grown by half it
 // reaches y = 290 below the centre.
+// (A function: a ShapeInfo made before main might not find its properties yet.)
 const PointF C(300, 200);
-const ShapeInfo BODY = ellipse(C, 100, 60);
+ShapeInfo body() { return ellipse(C, 100, 60); }
 
 ShapeInfoVector analyze(const ShapeInfoVector& components)
 {
@@ -33,7 +34,7 @@ TEST(ComplexOvalCalloutAnalyzer, EllipseAndTailGiveTheCalloutThroughTheDrawnTip)
     const ShapeInfo tail = angleTail(PointF(285, 255), PointF(310, 330), PointF(315, 255));
     const PointFVector expected = ovalCalloutPoints(ellipseCorners(C, 100, 60), PointF(310, 330));
     ASSERT_EQ(expected.size(), 7u);
-    for (const ShapeInfoVector& components : {ShapeInfoVector{BODY, tail}, ShapeInfoVector{tail, BODY}}) {
+    for (const ShapeInfoVector& components : {ShapeInfoVector{body(), tail}, ShapeInfoVector{tail, body()}}) {
         const ShapeInfoVector result = analyze(components);
         ASSERT_EQ(result.size(), 1u);
         EXPECT_EQ(result[0].getShapeType(), OvalCallout_Fusion);
@@ -71,7 +72,7 @@ TEST(ComplexOvalCalloutAnalyzer, GeometricRules)
         {"tip hardly off the ellipse", angleTail(PointF(280, 220), PointF(300, 266.5f), PointF(320, 220)), false},
     };
     for (const RuleCase& c : cases)
-        EXPECT_EQ(analyze({BODY, c.tail}).size(), c.accepted ? 1u : 0u) << c.name;
+        EXPECT_EQ(analyze({body(), c.tail}).size(), c.accepted ? 1u : 0u) << c.name;
 }
 
 TEST(ComplexOvalCalloutAnalyzer, DegenerateComponentsGiveNothing)
@@ -82,15 +83,15 @@ TEST(ComplexOvalCalloutAnalyzer, DegenerateComponentsGiveNothing)
         ShapeInfoVector components;
     } cases[] = {
         {"nothing", {}},
-        {"ellipse alone", {BODY}},
+        {"ellipse alone", {body()}},
         {"rectangle body", {shape(Rect, box(200, 140, 400, 260)), tail}},
-        {"three components", {BODY, tail, tail}},
+        {"three components", {body(), tail, tail}},
         {"ellipse without height", {shape(Ellipse, ellipseCorners(C, 100, 0)), tail}},
         {"ellipse of one point", {shape(Ellipse, ellipseCorners(C, 0, 0)), tail}},
-        {"collinear tail", {BODY, angleTail(PointF(300, 255), PointF(300, 330), PointF(300, 280))}},
-        {"tail of one point", {BODY, angleTail(PointF(300, 330), PointF(300, 330), PointF(300, 330))}},
+        {"collinear tail", {body(), angleTail(PointF(300, 255), PointF(300, 330), PointF(300, 280))}},
+        {"tail of one point", {body(), angleTail(PointF(300, 330), PointF(300, 330), PointF(300, 330))}},
         {"NaN ellipse", {circle(PointF(NaN, 200), 60), tail}},
-        {"NaN tail", {BODY, angleTail(PointF(285, 255), PointF(310, NaN), PointF(315, 255))}},
+        {"NaN tail", {body(), angleTail(PointF(285, 255), PointF(310, NaN), PointF(315, 255))}},
     };
     for (const auto& c : cases)
         EXPECT_TRUE(analyze(c.components).empty()) << c.name;
