@@ -1,5 +1,6 @@
-// Shape recognition: one-stroke figures of about 200 points, a page of 50 figures and a
-// 2 000-point scribble. items_per_second counts input points.
+// Shape recognition: one-stroke figures of about 200 points, a page of 50 figures, a
+// 2 000-point scribble, a donut of two rings and callouts drawn in one stroke.
+// items_per_second counts input points.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -66,5 +67,51 @@ BENCHMARK(BM_RecognizeRectangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeTriangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizePageOf50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecognizeScribble2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// ---- Donuts and callouts --------------------------------------------------------------
+
+namespace {
+
+// An ellipse of `count` points about (cx, cy), from angle `from` through `sweep`.
+PointFVector ellipse(float cx, float cy, float rx, float ry, float from, float sweep, int count)
+{
+    PointFVector out;
+    for (int k = 0; k < count; ++k) {
+        const float a = from + sweep * static_cast<float>(k) / static_cast<float>(count - 1);
+        out.push_back(PointF(cx + rx * std::cos(a), cy + ry * std::sin(a)));
+    }
+    return out;
+}
+
+// Two nested rings drawn as two strokes.
+void BM_RecognizeDonut(benchmark::State& state)
+{
+    recognize(state, {ellipse(150, 150, 150, 110, 0, 2 * PI, 200), ellipse(150, 150, 70, 50, 0, 2 * PI, 120)});
+}
+
+// An ellipse with a tail, one stroke: round the ellipse, out to the tip and back.
+void BM_RecognizeOvalCallout(benchmark::State& state)
+{
+    const float tip = 1.2f, half = 0.2f;
+    PointFVector stroke = ellipse(150, 100, 150, 90, tip + half, 2 * PI - 2 * half, 180);
+    const PointF out(150 + 230 * std::cos(tip), 100 + 150 * std::sin(tip));
+    const PointFVector tail = along({stroke.back(), out, stroke.front()}, 40, 0.3f);
+    stroke.insert(stroke.end(), tail.begin() + 1, tail.end());
+    recognize(state, {stroke});
+}
+
+// A box with a tail at its top-left corner, one stroke.
+void BM_RecognizeRectCallout(benchmark::State& state)
+{
+    recognize(state, {along({PointF(0, 0), PointF(300, 0), PointF(300, 180), PointF(0, 180), PointF(0, 40),
+                             PointF(-130, 20)},
+                            220, 0.5f)});
+}
+
+BENCHMARK(BM_RecognizeDonut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeOvalCallout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeRectCallout)->Unit(benchmark::kMicrosecond);
 
 } // namespace

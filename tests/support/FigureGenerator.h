@@ -88,6 +88,89 @@ public:
         return ellipticArc(radius, radius, start, sweep);
     }
 
+    // ---- Donuts and callouts ----------------------------------------------------------
+    // Figure coordinates as above: y grows downwards on screen, the figure centred on the
+    // origin before placing.
+
+    // A full ellipse with semi-axes rx, ry moved by `offset`, starting at angle `start`.
+    PointFVector ring(float rx, float ry, const PointF& offset, float start = 0.0f)
+    {
+        PointFVector vertices;
+        appendEllipse(vertices, rx, ry, start, start + 6.2831853);
+        for (PointF& v : vertices)
+            v += offset;
+        return polyline(vertices, false);
+    }
+
+    // A rectangular callout in one open stroke: the box from its top-left corner round
+    // its right, bottom and left sides, stopping `baseWidth` short of that corner, then
+    // out to `tip`, where the stroke ends; the tail's other arm is the corner itself.
+    PointFVector rectCalloutStroke(float width, float height, float baseWidth, const PointF& tip)
+    {
+        const float w = width / 2, h = height / 2;
+        return polyline({PointF(-w, -h), PointF(w, -h), PointF(w, h), PointF(-w, h), PointF(-w, -h + baseWidth), tip},
+                        false);
+    }
+
+    // A rectangular callout in one open stroke whose tail sits at the top-left corner: the
+    // box from that corner round to `baseWidth` below it, out to `tip`, back to the top
+    // side `baseWidth` right of the corner and on along it to the top-right corner.
+    PointFVector rectCalloutStrokeAtCorner(float width, float height, float baseWidth, const PointF& tip)
+    {
+        const float w = width / 2, h = height / 2;
+        return polyline({PointF(-w, -h), PointF(w, -h), PointF(w, h), PointF(-w, h), PointF(-w, -h + baseWidth), tip,
+                         PointF(-w + baseWidth, -h), PointF(w, -h)},
+                        false);
+    }
+
+    // Ellipse vertices from parametric angle `from` to `to` (from <= to) about the origin,
+    // both ends included; nothing when to < from.
+    void appendEllipse(PointFVector& vertices, float rx, float ry, double from, double to) const
+    {
+        if (to < from)
+            return;
+        const int steps = std::max(1, int(std::ceil((to - from) * (rx + ry) / 2 / m_style.spacing)));
+        for (int k = 0; k <= steps; ++k) {
+            const double a = from + (to - from) * k / steps;
+            vertices.push_back(PointF(float(rx * std::cos(a)), float(ry * std::sin(a))));
+        }
+    }
+
+    // The point `tailLength` beyond the ellipse (semi-axes rx, ry) in direction `angle`.
+    static PointF beyondEllipse(float rx, float ry, float angle, float tailLength)
+    {
+        const double c = std::cos(angle), s = std::sin(angle);
+        const double reach = rx * ry / std::hypot(ry * c, rx * s) + tailLength;
+        return PointF(float(reach * c), float(reach * s));
+    }
+
+    // An oval callout in one stroke that starts on the ellipse (semi-axes rx, ry) at the
+    // parametric angle `start` and runs towards growing angles: round to the tail's base at
+    // `tipAngle` − `halfOpening`, through the `tail` vertices, back onto the ellipse at
+    // `tipAngle` + `halfOpening`, and on round to the start.
+    PointFVector ovalCalloutStrokeFrom(float rx, float ry, float start, float tipAngle, float halfOpening,
+                                       const PointFVector& tail)
+    {
+        const double turn = 6.2831853;
+        double reachTail = tipAngle - halfOpening;
+        while (reachTail < start)
+            reachTail += turn;
+        PointFVector vertices;
+        appendEllipse(vertices, rx, ry, start, reachTail);
+        vertices.insert(vertices.end(), tail.begin(), tail.end());
+        appendEllipse(vertices, rx, ry, reachTail + 2.0 * halfOpening, start + turn);
+        return polyline(vertices, false);
+    }
+
+    // An oval callout in one stroke from one base point of its tail round the ellipse to
+    // the other, out to the tip `tailLength` beyond the ellipse along `tipAngle` and back
+    // to the first base point.
+    PointFVector ovalCalloutStroke(float rx, float ry, float tipAngle, float tailLength, float halfOpening)
+    {
+        return ovalCalloutStrokeFrom(rx, ry, tipAngle + halfOpening, tipAngle, halfOpening,
+                                     {beyondEllipse(rx, ry, tipAngle, tailLength)});
+    }
+
     // Figure coordinates → drawing coordinates (rotated, moved, with noise).
     PointF place(const PointF& p)
     {
