@@ -159,6 +159,58 @@ public:
                         true);
     }
 
+    // The points moved by `by`.
+    static PointFVector shifted(PointFVector points, const PointF& by)
+    {
+        for (PointF& p : points)
+            p += by;
+        return points;
+    }
+
+    // A page of diagram ink, `strokeCount` strokes on a grid of 220-unit cells, ten cells
+    // a row, cycling through: a straight line, an elbow, a line with its V head drawn as
+    // a second stroke, an arrow drawn in one stroke, a box, a circle, a gentle curve, a
+    // scribble and a line ending in a triangle head.
+    std::vector<PointFVector> diagramPage(size_t strokeCount)
+    {
+        std::vector<PointFVector> page;
+        for (size_t cell = 0; page.size() < strokeCount; ++cell) {
+            const PointF o(220.0f * float(cell % 10), 220.0f * float(cell / 10));
+            switch (cell % 9) {
+            case 0:
+                page.push_back(shifted(polyline({PointF(10, 20), PointF(190, 170)}, false), o));
+                break;
+            case 1:
+                page.push_back(shifted(polyline({PointF(10, 10), PointF(10, 180), PointF(190, 180)}, false), o));
+                break;
+            case 2:
+                page.push_back(shifted(polyline({PointF(10, 100), PointF(180, 100)}, false), o));
+                if (page.size() < strokeCount)
+                    page.push_back(shifted(vHead(PointF(182, 100), 0.0f, 30.0f, 0.7f), o));
+                break;
+            case 3:
+                page.push_back(shifted(arrowStroke(PointF(100, 190), PointF(100, 20), 30.0f, 0.6f), o));
+                break;
+            case 4:
+                page.push_back(shifted(rectangle(160, 110), o + PointF(100, 100)));
+                break;
+            case 5:
+                page.push_back(shifted(circle(70), o + PointF(100, 100)));
+                break;
+            case 6:
+                page.push_back(shifted(ellipticArc(90, 40, 3.4f, 2.6f), o + PointF(100, 120)));
+                break;
+            case 7:
+                page.push_back(shifted(scribble(120, 80, 14), o + PointF(100, 100)));
+                break;
+            default:
+                page.push_back(shifted(triangleHeadStroke(PointF(10, 100), PointF(150, 100), 30.0f, 25.0f), o));
+                break;
+            }
+        }
+        return page;
+    }
+
     // ---- end of connector and scene figures ---------------------------------------------
 
     // Figure coordinates → drawing coordinates (rotated, moved, with noise).
