@@ -60,18 +60,6 @@ PointF tangentAt(const Primitive& p, bool atChordEnd)
     return p.chord.getEndPoint() - p.chord.getStartPoint();
 }
 
-// Is `bend` only a wobble at `tip`: very close to it compared with the corner `other`
-// on its other side, and nearly straight (or folded) there?
-bool isFlatEndBend(const PointF& bend, const PointF& tip, const PointF& other)
-{
-    const double toTip = bend.distanceTo(tip);
-    const double toOther = bend.distanceTo(other);
-    // Compared by multiplication: a bend on the previous corner has no finite ratio.
-    if (!(toTip < BEND_DROP_RATIO * toOther))
-        return false;
-    return std::fabs(vectorCos(tip - bend, other - bend, 1.0)) > BEND_DROP_COS;
-}
-
 struct GrowingEnd {
     PointF point;
     size_t primitive = 0;
@@ -292,6 +280,16 @@ private:
 };
 
 } // namespace
+
+bool isFlatEndBend(const PointF& bend, const PointF& tip, const PointF& other)
+{
+    const double toTip = bend.distanceTo(tip);
+    const double toOther = bend.distanceTo(other);
+    // Compared by multiplication: a bend on the previous corner has no finite ratio.
+    if (!(toTip < BEND_DROP_RATIO * toOther))
+        return false;
+    return std::fabs(vectorCos(tip - bend, other - bend, 1.0)) > BEND_DROP_COS;
+}
 
 float ConnectorChain::meanPrimitiveLength() const
 {

@@ -36,6 +36,11 @@ struct ConnectorChain {
 // when an arc of a straight or elbow chain bulges too far from its chord.
 ConnectorChain buildConnectorChain(const ShapePartsInfo& parts);
 
+// Is the bend point only a wobble at the connector's end `tip`: closer to it than 0.1 of
+// its distance to the corner `other` on its other side, and straight or folded there
+// (absolute cosine of the angle at the bend above 0.9)?
+bool isFlatEndBend(const PointF& bend, const PointF& tip, const PointF& other);
+
 // The points the chain covers, from begin to end (a point shared by two neighbouring
 // primitives once).
 PointFVector chainPoints(const ShapePartsInfo& parts, const ConnectorChain& chain);
