@@ -23,9 +23,10 @@ const float FURTHER_REACH = 1.6f;
 // false when one is not, or when primitives remain that form no chain.
 bool removeSmallPieces(ShapePartsInfo& rest, const ConnectorChain& main)
 {
+    const RectF leftoverBox = coveredBounds(rest);
     while (rest.getPrimitiveCount() > 0) {
         const ConnectorChain further = buildConnectorChain(rest);
-        if (!further.isFound() || !isSmallPieceNear(further, rest, main))
+        if (!further.isFound() || !isSmallPieceNear(further, rest, leftoverBox, main))
             return false;
         rest = removePrimitives(rest, further.primitives);
     }
@@ -34,18 +35,18 @@ bool removeSmallPieces(ShapePartsInfo& rest, const ConnectorChain& main)
 
 } // namespace
 
-bool isSmallPieceNear(const ConnectorChain& further, const ShapePartsInfo& leftover, const ConnectorChain& main)
+bool isSmallPieceNear(const ConnectorChain& further, const ShapePartsInfo& rest, const RectF& leftoverBox,
+                      const ConnectorChain& main)
 {
     const float mean = further.meanPrimitiveLength();
     const float mainSegment = main.length / float(main.info.getBendPoints().size() + 1);
     if (further.length > FURTHER_LENGTH_SHARE * main.length && mean > FURTHER_PRIMITIVE_SHARE * mainSegment)
         return false;
-    const RectF box = coveredBounds(leftover);
-    if (mean > FURTHER_BOX_SHARE * (box.getWidth() + box.getHeight()) / 2)
+    if (mean > FURTHER_BOX_SHARE * (leftoverBox.getWidth() + leftoverBox.getHeight()) / 2)
         return false;
     const float reach = FURTHER_REACH * mean;
-    return distanceToChain(leftover, further, main.info.getBeginPoint()) <= reach ||
-           distanceToChain(leftover, further, main.info.getEndPoint()) <= reach;
+    return distanceToChain(rest, further, main.info.getBeginPoint()) <= reach ||
+           distanceToChain(rest, further, main.info.getEndPoint()) <= reach;
 }
 
 ConnectorInfo classifyConnector(const ShapePartsInfo& parts, bool retry)

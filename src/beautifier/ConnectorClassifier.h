@@ -16,11 +16,12 @@ namespace Connectors {
 // when the list holds no connector.
 ConnectorInfo classifyConnector(const ShapePartsInfo& parts, bool retry);
 
-// Is the further chain (found among `leftover`, the primitives the main chain left) a
-// small piece near the main connector: not nearly as long as the main one with as long
-// primitives, primitives small against the leftover's box, and close to one of the main
-// connector's ends?
-bool isSmallPieceNear(const ConnectorChain& further, const ShapePartsInfo& leftover, const ConnectorChain& main);
+// Is the further chain (found among `rest`) a small piece near the main connector: not
+// nearly as long as the main one with as long primitives, primitives small against
+// `leftoverBox` (the box of all the primitives the main chain left), and close to one of
+// the main connector's ends?
+bool isSmallPieceNear(const ConnectorChain& further, const ShapePartsInfo& rest, const RectF& leftoverBox,
+                      const ConnectorChain& main);
 
 } // namespace Connectors
 } // namespace Recognition
