@@ -1,5 +1,7 @@
 #include "geometry/CircularArc.h"
 
+#include "geometry/Constants.h"
+
 #include <cfloat>
 #include <cmath>
 
@@ -7,8 +9,6 @@ namespace Vek {
 namespace Recognition {
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
 
 PointF circleCentre(const PointF& s, const PointF& m, const PointF& e)
 {
@@ -78,7 +78,7 @@ float CircularArc::length() const
     const bool onLargerArc = std::fabs(phi - 2 * psi) < double(0.001f);
     const double x = cosAt(start, centre, end);
     const double r = radius;
-    return float(onLargerArc ? r * (2 * kPi - std::acos(x)) : r * std::acos(x));
+    return float(onLargerArc ? r * (2 * PI - std::acos(x)) : r * std::acos(x));
 }
 
 float arcLength(const PointF& s, const PointF& m, const PointF& e) { return CircularArc(s, m, e).length(); }

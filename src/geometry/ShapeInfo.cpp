@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "recognition/properties/PropertiesRegistry.h"
+#include "geometry/ShapePropertiesFactory.h"
 
 namespace Vek {
 namespace Recognition {
@@ -15,6 +15,28 @@ struct ShapeInfoData {
 
     ShapeInfoData(const ShapePropertiesPtr& p, ShapeType t, float r) : properties(p), type(t), relevance(r) {}
 };
+
+namespace {
+
+ShapePropertiesPtr makeProperties(ShapeType type, const PointFVector& points)
+{
+    const IShapePropertiesFactory* factory = shapePropertiesFactory();
+    return factory ? factory->make(type, points) : ShapePropertiesPtr();
+}
+
+ShapePropertiesPtr makePropertiesWithAngle(ShapeType type, const PointFVector& points, float angle)
+{
+    const IShapePropertiesFactory* factory = shapePropertiesFactory();
+    return factory ? factory->makeWithAngle(type, points, angle) : ShapePropertiesPtr();
+}
+
+ShapePropertiesPtr makePropertiesFromRect(ShapeType type, const RectF& rect)
+{
+    const IShapePropertiesFactory* factory = shapePropertiesFactory();
+    return factory ? factory->makeFromRect(type, rect) : ShapePropertiesPtr();
+}
+
+} // namespace
 
 const float ShapeInfo::DefaultRelevance = 1.0f;
 

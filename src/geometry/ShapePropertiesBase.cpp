@@ -3,18 +3,15 @@
 #include <cfloat>
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "geometry/ShapeInfo.h"
 
 namespace Vek {
 namespace Recognition {
 
-namespace {
-const double kPi = 3.14159265358979323846;
-}
-
 const std::vector<float>& axisAngles()
 {
-    static const std::vector<float> kAngles = {0.0f, float(kPi / 2), float(kPi), float(3 * kPi / 2), float(2 * kPi)};
+    static const std::vector<float> kAngles = {0.0f, float(PI / 2), float(PI), float(3 * PI / 2), float(2 * PI)};
     return kAngles;
 }
 
@@ -58,10 +55,10 @@ float ShapePropertiesBase::angleOfEdge(const PointFVector& points, size_t i0, si
     if (c > 1)
         return 0.0f;
     if (c < -1)
-        return (-c - 1 < 5 * FLT_EPSILON) ? float(kPi) : 0.0f;
+        return (-c - 1 < 5 * FLT_EPSILON) ? float(PI) : 0.0f;
     float angle = std::acos(c);
     if (!fuzzyEqual(angle, 0.0f) && !(d.y / n > 0))
-        angle = float(2 * kPi) - angle;
+        angle = float(2 * PI) - angle;
     return angle;
 }
 

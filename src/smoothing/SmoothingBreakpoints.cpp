@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "recognition/algorithms/Resampling.h"
 #include "recognition/algorithms/Simplification.h"
 
@@ -10,8 +11,6 @@ namespace Vek {
 namespace Recognition {
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 struct Vector2 {
     double x;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "recognition/algorithms/AngleFit.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/algorithms/LineArcTests.h"
@@ -8,10 +9,6 @@
 
 namespace Vek {
 namespace RecognitionAlgorithms {
-
-namespace {
-const double kPi = 3.14159265358979323846;
-}
 
 LineF acceptLine(const PointFVector& points, size_t first, size_t last, const LineFitSettings& settings,
                  LineFitReport* report)
@@ -73,7 +70,7 @@ LineF acceptLine(const PointFVector& points, size_t first, size_t last, const Li
             angleSum += std::acos(vectorCos(u, v, 1.0));
             ++angles;
         }
-        if (angles > 0 && angleSum / double(angles) < kPi - settings.arcMinDeficit)
+        if (angles > 0 && angleSum / double(angles) < PI - settings.arcMinDeficit)
             return LineF();
         if (s > settings.arcResidualFactor * arcResidual(arc, run, 0, end))
             return LineF();

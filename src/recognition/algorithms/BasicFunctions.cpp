@@ -1,27 +1,25 @@
 #include "recognition/algorithms/BasicFunctions.h"
 
+#include "geometry/Constants.h"
+
 #include <cfloat>
 #include <cmath>
 
 namespace Vek {
 namespace RecognitionAlgorithms {
 
-namespace {
-const double kTwoPi = 6.283185307179586476925;
-}
-
 float tangentAngle(const PointF& p, const PointF& q)
 {
     const double dx = double(q.x) - double(p.x);
     const double dy = double(q.y) - double(p.y);
     if (std::fabs(dx) < double(FLT_EPSILON))
-        return dy > 0 ? float(kTwoPi / 4) : float(3 * kTwoPi / 4);
+        return dy > 0 ? float(TWO_PI / 4) : float(3 * TWO_PI / 4);
     double a = std::atan2(dy, dx);
     if (a < 0)
-        a += kTwoPi;
+        a += TWO_PI;
     const float r = float(a);
     // Rounding can land exactly on 2π, which is the same direction as 0.
-    return r >= float(kTwoPi) ? 0.0f : r;
+    return r >= float(TWO_PI) ? 0.0f : r;
 }
 
 int turnSign(float s, float tolerance)

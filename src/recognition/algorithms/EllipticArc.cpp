@@ -1,5 +1,7 @@
 #include "recognition/algorithms/EllipticArc.h"
 
+#include "geometry/Constants.h"
+
 #include <cmath>
 
 namespace Vek {
@@ -7,13 +9,11 @@ namespace RecognitionAlgorithms {
 
 namespace {
 
-const double kTwoPi = 6.283185307179586476925;
-
 double wrapAngle(double a)
 {
-    double r = std::fmod(a, kTwoPi);
+    double r = std::fmod(a, TWO_PI);
     if (r < 0)
-        r += kTwoPi;
+        r += TWO_PI;
     return r;
 }
 
@@ -117,8 +117,8 @@ EllipticArcData::EllipticArcData(const EllipticConic& conic, double startAngle, 
     m_conic.centre(cx, cy);
     m_centre = PointF(float(cx), float(cy));
     m_startPoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle));
-    m_middlePoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle + sweep / 2 + kTwoPi));
-    m_endPoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle + sweep + kTwoPi));
+    m_middlePoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle + sweep / 2 + TWO_PI));
+    m_endPoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle + sweep + TWO_PI));
 }
 
 bool EllipticArcData::isValid() const { return m_conic.determinant() != 0; }

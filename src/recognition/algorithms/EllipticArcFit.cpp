@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "geometry/CircularArc.h"
+#include "geometry/Constants.h"
 #include "geometry/Line.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/algorithms/EllipticArc.h"
@@ -10,9 +11,6 @@ namespace Vek {
 namespace RecognitionAlgorithms {
 
 namespace {
-
-const double kPi = 3.14159265358979323846;
-const double kTwoPi = 2 * kPi;
 
 // In-place inverse by Gauss–Jordan elimination with full pivoting; false when a
 // pivot falls below DBL_EPSILON.
@@ -229,7 +227,7 @@ struct Checker {
         if (positive == negative)
             reverse = k + 1 <= r.span && crossAt(r, k, cx, cy) > 0;
         if (reverse) {
-            start = std::fmod(start + sweep, kTwoPi);
+            start = std::fmod(start + sweep, TWO_PI);
             sweep = -sweep;
         }
         return EllipticArcData(conic, start, sweep);
@@ -253,15 +251,15 @@ void angularRange(const PointFVector& points, size_t first, size_t last, double 
     for (size_t k = 1; k < count; ++k) {
         const double h = tangentAngle(o, points[(first + k) % n]);
         double l = h - previous;
-        if (l > kPi)
-            l -= kTwoPi;
-        else if (l < -kPi)
-            l += kTwoPi;
+        if (l > PI)
+            l -= TWO_PI;
+        else if (l < -PI)
+            l += TWO_PI;
         const bool inside = start <= end ? (start <= h && h <= end) : (h >= start || h <= end);
         if (inside) {
             if ((previous == start && l < 0) || (previous == end && l > 0)) {
                 start = 0;
-                sweep = kTwoPi;
+                sweep = TWO_PI;
                 return;
             }
         } else {
@@ -269,10 +267,10 @@ void angularRange(const PointFVector& points, size_t first, size_t last, double 
                 end = h;
             else
                 start = h;
-            const double newSweep = start > end ? kTwoPi - start + end : end - start;
+            const double newSweep = start > end ? TWO_PI - start + end : end - start;
             if (newSweep < sweep) {
                 start = 0;
-                sweep = kTwoPi;
+                sweep = TWO_PI;
                 return;
             }
             sweep = newSweep;

@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "geometry/Rect.h"
 
 namespace Vek {
 namespace RecognitionAlgorithms {
-
-namespace {
-const double kPi = 3.14159265358979323846;
-}
 
 bool polygonContains(const PointFVector& polygon, const PointF& p)
 {
@@ -32,7 +29,7 @@ bool polygonContains(const PointFVector& polygon, const PointF& p)
     int crossings = 0;
     // At most 36 directions: a ray through vertices in every one of them is left with its last count.
     for (int step = 0; step < 36; ++step) {
-        const double angle = step * 10.0 * kPi / 180.0;
+        const double angle = step * 10.0 * PI / 180.0;
         const double dx = std::cos(angle), dy = std::sin(angle);
         crossings = 0;
         bool touched = false;

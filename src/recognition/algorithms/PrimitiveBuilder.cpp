@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "geometry/Constants.h"
 #include "geometry/Rect.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/algorithms/LineArcTests.h"
@@ -14,8 +15,6 @@ namespace RecognitionAlgorithms {
 
 namespace {
 
-const double kPi = 3.14159265358979323846;
-const double kTwoPi = 2 * kPi;
 const int BOUNDARY = -2;
 
 struct Group {
@@ -33,10 +32,10 @@ std::vector<double> unwrappedDirections(const PointFVector& points)
     for (size_t j = 0; j < m; ++j) {
         const double theta = tangentAngle(points[j], points[j + 1]);
         if (j > 0) {
-            if (previous <= kPi && theta > previous + kPi)
-                offset -= kTwoPi;
-            else if (previous > kPi && theta < previous - kPi)
-                offset += kTwoPi;
+            if (previous <= PI && theta > previous + PI)
+                offset -= TWO_PI;
+            else if (previous > PI && theta < previous - PI)
+                offset += TWO_PI;
         }
         u[j] = theta + offset;
         previous = theta;

@@ -1,6 +1,10 @@
 #include "recognition/algorithms/ShapePointsMapping.h"
 
-#include "recognition/analysis/relevance/RegionMask.h"
+#include <algorithm>
+#include <bitset>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
 
 namespace Vek {
 namespace RecognitionAlgorithms {
@@ -31,8 +35,151 @@ void ShapePointsMapping::setBit(int column, int row)
 
 void ShapePointsMapping::fill(const PointFVector& points)
 {
-    // The drawing rule is the relevance measures' own; the record only caches it.
-    Recognition::fillRegionMask(*this, points, boundsOf(points));
+    fillRegionMask(*this, points, boundsOf(points));
+}
+
+namespace {
+
+const int GRID = ShapePointsMapping::GRID_SIZE;
+
+struct Cell {
+    int column;
+    int row;
+};
+
+// Grid coordinate of v along an axis starting at `origin` with `extent`, rounded half
+// away from zero and clamped to the grid (in double, so no huge value reaches an int).
+int gridIndex(float v, float origin, float extent)
+{
+    const double scaled = std::round((double(v) - origin) * GRID / extent);
+    return int(std::max(0.0, std::min(double(GRID - 1), scaled)));
+}
+
+Cell cellOf(const RectF& box, const PointF& p)
+{
+    return Cell{gridIndex(p.x, box.left, box.right - box.left), gridIndex(p.y, box.top, box.bottom - box.top)};
+}
+
+// Cells of the line from a to b, stepping along its longer axis.
+template <typename Visit>
+void rasterize(const Cell& a, const Cell& b, Visit visit)
+{
+    const int dc = b.column - a.column;
+    const int dr = b.row - a.row;
+    const int steps = std::max(std::abs(dc), std::abs(dr));
+    if (steps == 0) {
+        visit(a.column, a.row);
+        return;
+    }
+    for (int k = 0; k <= steps; ++k) {
+        const int column = a.column + int(std::lround(double(dc) * k / steps));
+        const int row = a.row + int(std::lround(double(dr) * k / steps));
+        visit(column, row);
+    }
+}
+
+// A box of finite extent on both axes.
+RectF usableBox(const PointFVector& polygon, const RectF& box)
+{
+    RectF result = box;
+    if (!(box.right > box.left) || !(box.bottom > box.top)) {
+        PointFVector finite;
+        for (const PointF& p : polygon)
+            if (p.isValid())
+                finite.push_back(p);
+        result = boundsOf(finite);
+    }
+    float width = result.right - result.left;
+    float height = result.bottom - result.top;
+    if (!(width > 0) && !(height > 0)) {
+        width = 1;
+        height = 1;
+    } else if (!(width > 0)) {
+        width = height;
+    } else if (!(height > 0)) {
+        height = width;
+    }
+    const PointF centre((result.left + result.right) / 2, (result.top + result.bottom) / 2);
+    RectF out;
+    out.left = centre.x - width / 2;
+    out.right = centre.x + width / 2;
+    out.top = centre.y - height / 2;
+    out.bottom = centre.y + height / 2;
+    return out;
+}
+
+} // namespace
+
+void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const RectF& box)
+{
+    RectF grid = usableBox(polygon, box);
+    const float dx = (grid.right - grid.left) * 3 / GRID;
+    const float dy = (grid.bottom - grid.top) * 3 / GRID;
+    grid.left -= dx;
+    grid.right += dx;
+    grid.top -= dy;
+    grid.bottom += dy;
+    if (!std::isfinite(grid.left) || !std::isfinite(grid.right) || !std::isfinite(grid.top) ||
+        !std::isfinite(grid.bottom) || !(grid.right > grid.left) || !(grid.bottom > grid.top))
+        grid = RectF(0, 0, 1, 1);
+
+    // Working grid: cell (column c, row r) is bit c × 56 + r; a set bit is outside.
+    std::bitset<GRID * GRID> outside;
+    const auto index = [](int column, int row) { return size_t(column * GRID + row); };
+    for (int i = 0; i < GRID; ++i) {
+        outside.set(index(i, 0));
+        outside.set(index(i, GRID - 1));
+        outside.set(index(0, i));
+        outside.set(index(GRID - 1, i));
+    }
+
+    std::vector<Cell> cells;
+    for (const PointF& p : polygon)
+        if (p.isValid())
+            cells.push_back(cellOf(grid, p));
+    const size_t n = cells.size();
+    for (size_t i = 0; i < n; ++i)
+        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside.set(index(column, row)); });
+
+    // Everything reachable from cell (1, 1) without crossing an edge is outside.
+    const size_t start = index(1, 1);
+    if (!outside.test(start)) {
+        std::vector<size_t> queue;
+        queue.reserve(size_t(GRID * GRID));
+        outside.set(start);
+        queue.push_back(start);
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const size_t c = queue[head];
+            // The frame is set, so the four neighbours of a visited cell stay on the grid.
+            const size_t neighbours[4] = {c - 1, c + 1, c - size_t(GRID), c + size_t(GRID)};
+            for (size_t m : neighbours) {
+                if (outside.test(m))
+                    continue;
+                outside.set(m);
+                queue.push_back(m);
+            }
+        }
+    }
+
+    // The stroke itself counts as inside.
+    for (size_t i = 0; i < n; ++i)
+        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside.reset(index(column, row)); });
+
+    mask.clear();
+    for (int column = 0; column < GRID; ++column)
+        for (int row = 0; row < GRID; ++row)
+            if (outside.test(index(column, row)))
+                mask.setBit(column, row);
+    mask.rect = grid;
+}
+
+bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p)
+{
+    const RectF& box = mask.rect;
+    if (!p.isValid() || !box.isValid() || !box.containsPoint(p))
+        return false;
+    const Cell c = cellOf(box, p);
+    return !mask.getBit(c.column, c.row);
 }
 
 } // namespace RecognitionAlgorithms

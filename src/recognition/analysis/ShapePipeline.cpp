@@ -1,5 +1,6 @@
 #include "recognition/analysis/ShapePipeline.h"
 
+#include "geometry/Constants.h"
 #include "recognition/analysis/PipelineDensity.h"
 #include "recognition/analysis/ProcessorAllBranches.h"
 #include "recognition/analysis/ShapePartsProcessorMain.h"
@@ -24,7 +25,6 @@ using namespace Preprocessing;
 
 namespace {
 
-const float PI = 3.14159265358979f;
 const float DEG3 = 0.05235988f;
 const float DEG10 = 0.17453292f;
 const float DEG33 = 0.5759587f;
@@ -44,7 +44,7 @@ ShapePartsProcessorPtr allBranches(const ShapePartsProcessorPtr& a, const ShapeP
     return std::make_shared<ProcessorAllBranches>(std::vector<ShapePartsProcessorPtr>{a, b});
 }
 
-ShapePartsProcessorPtr roundAngles(float factor) { return std::make_shared<ProcessorRoundAnglesRemover>(factor, PI); }
+ShapePartsProcessorPtr roundAngles(float factor) { return std::make_shared<ProcessorRoundAnglesRemover>(factor, PI_F); }
 
 ShapePartsProcessorPtr obtuse(float angle, bool continueOnRecognized)
 {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "geometry/CircularArc.h"
+#include "geometry/Constants.h"
 #include "recognition/properties/FinitePoints.h"
 #include "recognition/properties/SampleCount.h"
 #include "recognition/properties/SampledBounds.h"
@@ -14,8 +15,6 @@ namespace Recognition {
 
 namespace {
 
-const float kTwoPi = 6.2831855f;
-
 // Angle that turns the direction of m onto +y, in [0, 2π).
 float turnOntoPositiveY(const PointF& m, float length)
 {
@@ -24,10 +23,10 @@ float turnOntoPositiveY(const PointF& m, float length)
     if (fuzzyIsNull(h))
         return 0.0f;
     // m × (0, 1) = m.x
-    return m.x > 0 ? h : kTwoPi - h;
+    return m.x > 0 ? h : TWO_PI_F - h;
 }
 
-float positiveAngle(float a) { return a < 0 ? a + kTwoPi : a; }
+float positiveAngle(float a) { return a < 0 ? a + TWO_PI_F : a; }
 
 } // namespace
 
@@ -89,7 +88,7 @@ VectorPointFVectors ArcProperties::generatePoints(int count) const
     const float thetaEnd = positiveAngle(std::atan2(l * e.y, o * e.x));
     const float sweep = positiveAngle(thetaEnd - thetaStart);
     const float cross = (m.x - e.x) * (s.y - e.y) - (s.x - e.x) * (m.y - e.y);
-    const float step = cross > 0 ? (sweep - kTwoPi) / float(count - 1) : sweep / float(count - 1);
+    const float step = cross > 0 ? (sweep - TWO_PI_F) / float(count - 1) : sweep / float(count - 1);
 
     PointFVector arc;
     arc.reserve(static_cast<size_t>(count));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/Constants.h"
 #include "geometry/Line.h"
 #include "recognition/properties/FinitePoints.h"
 #include "recognition/properties/PropertiesRegistry.h"
@@ -15,9 +16,6 @@ namespace Recognition {
 
 namespace {
 
-const float kPi = 3.1415927f;
-const float kTwoPi = 6.2831855f;
-
 // Direction of d in [0, 2π); 0 for a vector of (nearly) zero length.
 float directionAngle(const PointF& d)
 {
@@ -25,7 +23,7 @@ float directionAngle(const PointF& d)
     if (!(n > 0) || fuzzyIsNull(n) || !std::isfinite(n))
         return 0.0f;
     const float angle = std::acos(std::max(-1.0f, std::min(1.0f, d.x / n)));
-    return d.y / n < 0 ? kTwoPi - angle : angle;
+    return d.y / n < 0 ? TWO_PI_F - angle : angle;
 }
 
 // Where the diagonals p0–p2 and p1–p3 cross. Corners without a crossing (all
@@ -62,7 +60,7 @@ float EllipsePropertiesBase::getLength() const
     const float a = p[1].distanceTo(p[2]) / 2;
     if (!(a + b > 0))
         return 0.0f;
-    const float length = 4 * ((b - a) * (b - a) + kPi * a * b) / (a + b);
+    const float length = 4 * ((b - a) * (b - a) + PI_F * a * b) / (a + b);
     return std::isfinite(length) ? length : 0.0f;
 }
 
@@ -88,7 +86,7 @@ VectorPointFVectors EllipsePropertiesBase::generatePoints(int count) const
     PointFVector ellipse;
     ellipse.reserve(static_cast<size_t>(count));
     ellipse.push_back(PointF(a, 0.0f));
-    const float step = kTwoPi / float(count - 1);
+    const float step = TWO_PI_F / float(count - 1);
     float theta = 0.0f;
     for (int i = 1; i < count; ++i) {
         theta += step;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/Constants.h"
 #include "recognition/properties/FinitePoints.h"
 #include "recognition/properties/PolylineProperties.h"
 #include "recognition/properties/SampleCount.h"
@@ -12,8 +13,6 @@ namespace Vek {
 namespace Recognition {
 
 namespace {
-
-const float kTwoPi = 6.2831855f;
 
 // Scale from one extent onto another; a sample box without extent (one sample, or
 // samples on one line) maps everything onto the target's centre line.
@@ -41,7 +40,7 @@ PointFVector HeartProperties::samples(int count) const
 
     PointFVector curve;
     curve.reserve(static_cast<size_t>(count));
-    const float step = kTwoPi / float(count);
+    const float step = TWO_PI_F / float(count);
     for (int i = 0; i < count; ++i) {
         const float t = float(i) * step;
         const float s = std::sin(t);

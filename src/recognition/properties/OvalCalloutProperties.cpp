@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/Constants.h"
 #include "recognition/properties/FinitePoints.h"
 #include "recognition/properties/LineSampling.h"
 #include "recognition/properties/SampleCount.h"
@@ -12,8 +13,6 @@ namespace Vek {
 namespace Recognition {
 
 namespace {
-
-const float kTwoPi = 6.2831855f;
 
 // Parameter in [0, 2π) of the point e (in the ellipse's own frame) on the ellipse
 // with x semi-axis a. A flat ellipse (a = 0) puts the point at an end of its
@@ -24,7 +23,7 @@ float ellipseParameter(const PointF& e, float a)
     if (!std::isfinite(ratio))
         ratio = 0.0f;
     const float theta = std::acos(std::max(-1.0f, std::min(1.0f, ratio)));
-    return e.y < 0 ? kTwoPi - theta : theta;
+    return e.y < 0 ? TWO_PI_F - theta : theta;
 }
 
 } // namespace
@@ -56,7 +55,7 @@ VectorPointFVectors OvalCalloutProperties::generatePoints(int count) const
     ShapePropertiesBase::rotatePoints(feet, PointF(), -phi);
     const float theta4 = ellipseParameter(feet[0], a);
     const float theta5 = ellipseParameter(feet[1], a);
-    const float step = theta5 > theta4 ? (kTwoPi - theta5 + theta4) / float(count - 1) : (theta4 - theta5) / float(count - 1);
+    const float step = theta5 > theta4 ? (TWO_PI_F - theta5 + theta4) / float(count - 1) : (theta4 - theta5) / float(count - 1);
 
     PointFVector outline;
     outline.reserve(3 * static_cast<size_t>(count));

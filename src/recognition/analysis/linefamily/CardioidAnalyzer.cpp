@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/analysis/linefamily/HeartFit.h"
 
@@ -11,8 +12,6 @@ namespace Recognition {
 namespace SmartLines {
 
 namespace {
-
-const double PI = 3.14159265358979323846;
 
 const size_t MIN_PRIMITIVES = 2;
 const size_t MAX_PRIMITIVES = 13;

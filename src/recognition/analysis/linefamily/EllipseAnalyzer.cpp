@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "recognition/algorithms/Conic.h"
 #include "recognition/algorithms/ConicFit.h"
 #include "recognition/algorithms/Convexity.h"
@@ -18,9 +19,6 @@ using RecognitionAlgorithms::Conic;
 using RecognitionAlgorithms::Primitive;
 
 namespace {
-
-const double PI = 3.14159265358979323846;
-const double TWO_PI = 2 * PI;
 
 const int RESAMPLE_STEPS = 30;
 const double MIN_WINDING = 4.712389;  // 270°

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/algorithms/ConvexHull.h"
 #include "recognition/algorithms/LineArcTests.h"
@@ -15,9 +16,6 @@ using RecognitionAlgorithms::Primitive;
 using RecognitionAlgorithms::PrimitiveVector;
 
 namespace {
-
-const double PI = 3.14159265358979323846;
-const double TWO_PI = 2 * PI;
 
 const size_t MIN_PRIMITIVES = 2;
 const size_t MAX_PRIMITIVES = 9;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "recognition/analysis/sshape/PolygonGeometry.h"
 #include "recognition/analysis/sshape/PolygonScores.h"
 #include "recognition/analysis/sshape/QuadrilateralTests.h"
@@ -281,7 +282,7 @@ private:
             deviation = fromHorizontal;
             return true;
         }
-        const float fromVertical = 1.5707964f - fromHorizontal;
+        const float fromVertical = HALF_PI_F - fromHorizontal;
         if (fromVertical <= DIAMOND_AXIS_ANGLE) {
             horizontal = false;
             deviation = fromVertical;
