@@ -1,7 +1,9 @@
 #include "geometry/RecognitionContext.h"
 
-#include <cfloat>
 #include <cmath>
+
+#include "geometry/Constants.h"
+#include "geometry/FuzzyCompare.h"
 
 namespace Vek {
 namespace Recognition {
@@ -30,9 +32,15 @@ std::shared_ptr<std::set<ShapeType>> disabledFromEnabled(const std::set<ShapeTyp
 float effectivePPI(float ppi)
 {
     // A non-finite density cannot scale anything either: treat it like 0.
-    if (!std::isfinite(ppi) || std::fabs(ppi) < 5 * FLT_EPSILON)
-        return 160.0f;
+    if (!std::isfinite(ppi) || fuzzyIsNull(ppi))
+        return DEFAULT_PPI;
     return ppi;
+}
+
+float thresholdPPI(float ppi)
+{
+    const float p = effectivePPI(ppi);
+    return p > 0 ? p : DEFAULT_PPI;
 }
 
 RecognitionContext::RecognitionContext(float ppi) : m_data(new RecognitionContextData)

@@ -24,8 +24,9 @@ public:
     RecognitionContext& operator=(const RecognitionContext& other);
     ~RecognitionContext();
 
+    // Density in points per inch as given by the caller, unchecked (may be 0, negative or NaN).
     float getPPI() const;
-    // The density with 0 (or a fuzzy-zero value) replaced by 160.
+    // The density with 0, a fuzzy-zero or a non-finite value replaced by DEFAULT_PPI.
     float getEffectivePPI() const;
     int getRecognitionMode() const;
 
@@ -41,8 +42,14 @@ private:
     std::unique_ptr<RecognitionContextData> m_data;
 };
 
-// The density consumers use: 160 for 0 or a fuzzy-zero (or non-finite) value.
+// The density a context reports as effective: DEFAULT_PPI for 0, a fuzzy-zero or a
+// non-finite value; a negative density is reported as it stands.
 float effectivePPI(float ppi);
+
+// The density distance thresholds are scaled with: the effective density, and DEFAULT_PPI
+// for a negative one too, which would turn every threshold around. The recognition
+// stages and the segmentation all scale with this one.
+float thresholdPPI(float ppi);
 
 } // namespace Recognition
 } // namespace Vek

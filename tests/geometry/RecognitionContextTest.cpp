@@ -59,12 +59,16 @@ TEST(RecognitionContext, ExtraTypesAreNotInherited)
 TEST(RecognitionContext, EffectiveDensity)
 {
     const float inf = std::numeric_limits<float>::infinity();
-    struct { float ppi; float expected; } cases[] = {
-        {0.0f, 160.0f}, {5e-7f, 160.0f}, {-5e-7f, 160.0f}, {std::nanf(""), 160.0f},
-        {inf, 160.0f}, {-inf, 160.0f}, {96.0f, 96.0f}, {1e-6f, 1e-6f},
+    // The context's rule keeps a negative density; the thresholds' rule does not.
+    struct { float ppi; float effective; float threshold; } cases[] = {
+        {0.0f, 160.0f, 160.0f}, {5e-7f, 160.0f, 160.0f}, {-5e-7f, 160.0f, 160.0f},
+        {std::nanf(""), 160.0f, 160.0f}, {inf, 160.0f, 160.0f}, {-inf, 160.0f, 160.0f},
+        {96.0f, 96.0f, 96.0f}, {1e-6f, 1e-6f, 1e-6f}, {-96.0f, -96.0f, 160.0f}, {-1e-6f, -1e-6f, 160.0f},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(effectivePPI(c.ppi), c.expected) << c.ppi;
+    for (const auto& c : cases) {
+        EXPECT_EQ(effectivePPI(c.ppi), c.effective) << c.ppi;
+        EXPECT_EQ(thresholdPPI(c.ppi), c.threshold) << c.ppi;
+    }
     EXPECT_EQ(RecognitionContext(0).getEffectivePPI(), 160.0f);
 }
 

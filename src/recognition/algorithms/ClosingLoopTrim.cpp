@@ -9,6 +9,17 @@ namespace RecognitionAlgorithms {
 
 namespace {
 
+// A segment also counts in the cells within this fraction of a cell, so that one
+// running along a cell border is found from both sides.
+const double CELL_SLACK = 1e-6;
+// Below this x extent a segment is treated as vertical (its rows come from its ends).
+const double VERTICAL_DX = 1e-300;
+// Cells per side: about √(segments), so each cell holds a few segments, at most this many.
+const size_t MAX_GRID_SIZE = 512;
+// Loop lengths are compared with this relative slack, so that float rounding of the
+// cumulative lengths never drops the loop that is exactly long enough.
+const double LENGTH_SLACK = 1e-9;
+
 // Uniform grid over the stroke's box; each cell lists the segments passing through it.
 class SegmentGrid {
 public:
@@ -20,7 +31,7 @@ public:
     template <typename Visit>
     void forCells(const PointF& a, const PointF& b, Visit visit) const
     {
-        const double slack = m_cell * 1e-6;
+        const double slack = m_cell * CELL_SLACK;
         const double x0 = std::min(double(a.x), double(b.x)) - slack;
         const double x1 = std::max(double(a.x), double(b.x)) + slack;
         const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
@@ -30,7 +41,7 @@ public:
             const double xa = std::max(x0, m_left + double(c) * m_cell);
             const double xb = std::min(x1, m_left + double(c + 1) * m_cell);
             double ya, yb;
-            if (std::fabs(dx) < 1e-300) {
+            if (std::fabs(dx) < VERTICAL_DX) {
                 ya = std::min(double(a.y), double(b.y));
                 yb = std::max(double(a.y), double(b.y));
             } else {
@@ -80,45 +91,50 @@ struct Crossing {
     PointF x;
 };
 
-} // namespace
+// The stroke's box, or false when a point is not finite.
+struct Box {
+    double left, top, right, bottom;
+};
 
-PointFVector trimClosingLoop(const PointFVector& stroke, float ratio)
+bool finiteBox(const PointFVector& stroke, Box& box)
 {
-    const size_t n = stroke.size();
-    if (n < 3 || !(ratio < 1))
-        return stroke;
-    double left = stroke[0].x, right = left, top = stroke[0].y, bottom = top;
+    box = Box{stroke[0].x, stroke[0].y, stroke[0].x, stroke[0].y};
     for (const PointF& p : stroke) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return stroke;
-        left = std::min(left, double(p.x));
-        right = std::max(right, double(p.x));
-        top = std::min(top, double(p.y));
-        bottom = std::max(bottom, double(p.y));
+            return false;
+        box.left = std::min(box.left, double(p.x));
+        box.right = std::max(box.right, double(p.x));
+        box.top = std::min(box.top, double(p.y));
+        box.bottom = std::max(box.bottom, double(p.y));
     }
-    const size_t m = n - 1;  // segments
-    std::vector<double> cum(n, 0.0), len(m, 0.0);
-    for (size_t s = 0; s < m; ++s) {
-        len[s] = std::hypot(double(stroke[s + 1].x) - stroke[s].x, double(stroke[s + 1].y) - stroke[s].y);
-        cum[s + 1] = cum[s] + len[s];
-    }
-    const double total = cum[m];
-    const double extent = std::max(right - left, bottom - top);
-    if (!(total > 0) || !std::isfinite(total) || !(extent > 0) || !std::isfinite(extent))
-        return stroke;
+    return true;
+}
 
-    // Only a loop longer than ratio × total matters, and a loop never exceeds the
-    // stroke between the start of its first segment and the end of its second: the
-    // first segment starts early, the second ends late.
-    const double need = double(ratio) * total;
-    const double slack = total * 1e-9;
-    const size_t size = std::max<size_t>(1, std::min<size_t>(512, size_t(std::sqrt(double(m))) + 1));
-    SegmentGrid grid(left, top, extent, size);
-    for (size_t s = 0; s < m; ++s) {
-        if (total - cum[s] > need - slack)
-            grid.insert(stroke[s], stroke[s + 1], s);
-    }
+// Segment lengths and the arc length at every point, in double.
+struct ArcLengths {
+    std::vector<double> cumulative;  // per point
+    std::vector<double> segment;     // per segment
+};
 
+ArcLengths arcLengths(const PointFVector& stroke)
+{
+    const size_t m = stroke.size() - 1;
+    ArcLengths a{std::vector<double>(stroke.size(), 0.0), std::vector<double>(m, 0.0)};
+    for (size_t s = 0; s < m; ++s) {
+        a.segment[s] = std::hypot(double(stroke[s + 1].x) - stroke[s].x, double(stroke[s + 1].y) - stroke[s].y);
+        a.cumulative[s + 1] = a.cumulative[s] + a.segment[s];
+    }
+    return a;
+}
+
+// The longest loop closed by a crossing of segments i and j (i + 2 ≤ j) and longer than
+// `need`; ties go to the earlier pair. The grid holds every segment that can start one.
+Crossing longestLoop(const PointFVector& stroke, const ArcLengths& lengths, const SegmentGrid& grid, double need,
+                     double slack)
+{
+    const std::vector<double>& cum = lengths.cumulative;
+    const std::vector<double>& len = lengths.segment;
+    const size_t m = len.size();
     Crossing best;
     std::vector<size_t> testedWith(m, size_t(-1));
     for (size_t j = 2; j < m; ++j) {
@@ -157,15 +173,53 @@ PointFVector trimClosingLoop(const PointFVector& stroke, float ratio)
             }
         });
     }
+    return best;
+}
+
+// The loop alone: the crossing, the points between the two segments, the crossing again.
+PointFVector cutLoop(const PointFVector& stroke, const Crossing& loop)
+{
+    PointFVector trimmed;
+    trimmed.reserve(loop.j - loop.i + 2);
+    trimmed.push_back(loop.x);
+    for (size_t k = loop.i + 1; k <= loop.j; ++k)
+        trimmed.push_back(stroke[k]);
+    trimmed.push_back(loop.x);
+    return trimmed;
+}
+
+} // namespace
+
+PointFVector trimClosingLoop(const PointFVector& stroke, float ratio)
+{
+    const size_t n = stroke.size();
+    if (n < 3 || !(ratio < 1))
+        return stroke;
+    Box box;
+    if (!finiteBox(stroke, box))
+        return stroke;
+    const ArcLengths lengths = arcLengths(stroke);
+    const size_t m = n - 1;  // segments
+    const double total = lengths.cumulative[m];
+    const double extent = std::max(box.right - box.left, box.bottom - box.top);
+    if (!(total > 0) || !std::isfinite(total) || !(extent > 0) || !std::isfinite(extent))
+        return stroke;
+
+    // Only a loop longer than ratio × total matters, and a loop never exceeds the
+    // stroke between the start of its first segment and the end of its second: the
+    // first segment starts early, the second ends late.
+    const double need = double(ratio) * total;
+    const double slack = total * LENGTH_SLACK;
+    const size_t size = std::max<size_t>(1, std::min<size_t>(MAX_GRID_SIZE, size_t(std::sqrt(double(m))) + 1));
+    SegmentGrid grid(box.left, box.top, extent, size);
+    for (size_t s = 0; s < m; ++s) {
+        if (total - lengths.cumulative[s] > need - slack)
+            grid.insert(stroke[s], stroke[s + 1], s);
+    }
+    const Crossing best = longestLoop(stroke, lengths, grid, need, slack);
     if (!best.found || !(best.loop / total > double(ratio)))
         return stroke;
-    PointFVector trimmed;
-    trimmed.reserve(best.j - best.i + 2);
-    trimmed.push_back(best.x);
-    for (size_t k = best.i + 1; k <= best.j; ++k)
-        trimmed.push_back(stroke[k]);
-    trimmed.push_back(best.x);
-    return trimmed;
+    return cutLoop(stroke, best);
 }
 
 } // namespace RecognitionAlgorithms

@@ -27,7 +27,7 @@ ClosingSettings ClosingSettings::make(const Recognition::RecognitionContext& con
 {
     ClosingSettings s;
     s.gapRatio = 0.23f * joinSizeScale(bounds, context.getPPI());
-    s.gapDistance = 15.0f / 96.0f * segmentationPPI(context.getPPI());
+    s.gapDistance = 15.0f / 96.0f * Recognition::thresholdPPI(context.getPPI());
     return s;
 }
 

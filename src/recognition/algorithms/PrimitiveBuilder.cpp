@@ -43,48 +43,81 @@ std::vector<double> unwrappedDirections(const PointFVector& points)
     return u;
 }
 
-std::vector<Group> labelGroups(const std::vector<double>& u, float directionJump)
+// A run of directions between two jumps must be longer than this to stand alone.
+const size_t MIN_RUN = 3;
+// A direction within this much (radians) of its neighbourhood's mean turns neither way.
+const double FLAT_TOLERANCE = 0.15;
+// Label runs this short (or shorter) are absorbed by the group they interrupt.
+const size_t SHORT_RUN = 2;
+// The neighbourhood mean is taken over this many directions before the current one.
+const size_t TREND_WINDOW = 4;
+
+// Where the direction jumps by more than `directionJump`, at most one jump in any
+// MIN_RUN + 1 directions (but always near the start); the end closes the last run.
+SizeTVector directionBreaks(const std::vector<double>& u, float directionJump)
 {
     const size_t m = u.size();
     SizeTVector breaks(1, 0);
     for (size_t j = 1; j < m; ++j) {
-        if (std::fabs(u[j] - u[j - 1]) > directionJump && (j <= 3 || j > breaks.back() + 3))
+        if (std::fabs(u[j] - u[j - 1]) > directionJump && (j <= MIN_RUN || j > breaks.back() + MIN_RUN))
             breaks.push_back(j);
     }
-    if (m > breaks.back() + 3)
+    if (m > breaks.back() + MIN_RUN)
         breaks.push_back(m);
+    return breaks;
+}
 
+// The directions averaged over five neighbours inside each run (ends of runs kept).
+std::vector<double> smoothWithinRuns(const std::vector<double>& u, const SizeTVector& breaks)
+{
     std::vector<double> smooth(u);
     for (size_t k = 0; k + 1 < breaks.size(); ++k) {
         const size_t s = breaks[k], e = breaks[k + 1];
         for (size_t i = s + 2; i + 2 < e; ++i)
             smooth[i] = (u[i - 2] + u[i - 1] + u[i] + u[i + 1] + u[i + 2]) / 5;
     }
+    return smooth;
+}
 
-    std::vector<int> labels(m, BOUNDARY);
+// Per direction: 1 or -1 when it turns away from its recent mean, 0 when flat,
+// BOUNDARY at a run's first direction and after the last run.
+std::vector<int> turnLabels(const std::vector<double>& smooth, const SizeTVector& breaks)
+{
+    std::vector<int> labels(smooth.size(), BOUNDARY);
     for (size_t k = 0; k + 1 < breaks.size(); ++k) {
         const size_t s = breaks[k], e = breaks[k + 1];
         for (size_t i = s + 1; i < e; ++i) {
-            const size_t from = i >= s + 4 ? i - 4 : s;
-            const size_t to = std::min(from + 4, e);
+            const size_t from = i >= s + TREND_WINDOW ? i - TREND_WINDOW : s;
+            const size_t to = std::min(from + TREND_WINDOW, e);
             double a = 0;
             for (size_t t = from; t < to; ++t)
                 a += smooth[t];
             a /= double(to - from);
-            if (std::fabs(smooth[i] - a) < 0.15)
+            if (std::fabs(smooth[i] - a) < FLAT_TOLERANCE)
                 labels[i] = 0;
             else
                 labels[i] = smooth[i] > a ? 1 : -1;
         }
     }
+    return labels;
+}
 
+// Consecutive equal labels as (length, label) runs.
+std::vector<std::pair<size_t, int>> labelRuns(const std::vector<int>& labels)
+{
     std::vector<std::pair<size_t, int>> runs;
-    for (size_t i = 0; i < m; ++i) {
-        if (!runs.empty() && runs.back().second == labels[i])
+    for (int label : labels) {
+        if (!runs.empty() && runs.back().second == label)
             ++runs.back().first;
         else
-            runs.emplace_back(1, labels[i]);
+            runs.emplace_back(1, label);
     }
+    return runs;
+}
+
+// Runs merged into groups: short interruptions are absorbed, boundaries stay apart.
+std::vector<Group> groupRuns(const std::vector<std::pair<size_t, int>>& runs)
+{
     std::vector<Group> groups;
     for (size_t r = 0; r < runs.size(); ++r) {
         const size_t len = runs[r].first;
@@ -95,16 +128,16 @@ std::vector<Group> labelGroups(const std::vector<double>& u, float directionJump
         }
         Group& cur = groups.back();
         if (label == BOUNDARY) {
-            if (cur.label == BOUNDARY && cur.length > 3)
+            if (cur.label == BOUNDARY && cur.length > MIN_RUN)
                 cur.label = 0;
             groups.push_back(Group{len, BOUNDARY, false});
         } else if (label == cur.label) {
             cur.length += len;
             cur.open = true;
         } else if (cur.open) {
-            if (len <= 2 && cur.label != BOUNDARY) {
+            if (len <= SHORT_RUN && cur.label != BOUNDARY) {
                 cur.length += len;
-            } else if (cur.length > 3) {
+            } else if (cur.length > MIN_RUN) {
                 groups.push_back(Group{len, label, true});
             } else {
                 cur.length += len;
@@ -112,13 +145,20 @@ std::vector<Group> labelGroups(const std::vector<double>& u, float directionJump
             }
         } else {
             cur.length += len;
-            if (len > 2) {
+            if (len > SHORT_RUN) {
                 cur.label = label;
                 cur.open = true;
             }
         }
     }
     return groups;
+}
+
+std::vector<Group> labelGroups(const std::vector<double>& u, float directionJump)
+{
+    const SizeTVector breaks = directionBreaks(u, directionJump);
+    const std::vector<double> smooth = smoothWithinRuns(u, breaks);
+    return groupRuns(labelRuns(turnLabels(smooth, breaks)));
 }
 
 PointF jointDirection(const Primitive& p, bool atEnd)

@@ -33,7 +33,7 @@ bool usable(const PointFVector& points)
 EndHookSettings EndHookSettings::forRecognizer(const RectF& bounds, float ppi)
 {
     EndHookSettings s;
-    s.limit = std::min(0.07f * segmentationPPI(ppi), 0.35f * std::max(bounds.getWidth(), bounds.getHeight()));
+    s.limit = std::min(0.07f * Recognition::thresholdPPI(ppi), 0.35f * std::max(bounds.getWidth(), bounds.getHeight()));
     s.ratio = 0.2f;
     return s;
 }
@@ -41,7 +41,7 @@ EndHookSettings EndHookSettings::forRecognizer(const RectF& bounds, float ppi)
 SegmentationOptions SegmentationOptions::forRecognizer(const RectF& bounds, float ppi)
 {
     SegmentationOptions o;
-    o.ppi = segmentationPPI(ppi);
+    o.ppi = Recognition::thresholdPPI(ppi);
     o.params = SegmentationParams::forStroke(bounds, o.ppi);
     o.endHook = EndHookSettings::forRecognizer(bounds, o.ppi);
     o.smoothJitter = true;
@@ -73,7 +73,7 @@ bool smoothJitter(PointFVector& points, const SizeTVector& candidates, float ppi
     if (n < 3 || candidates.empty())
         return false;
     const double count = double(candidates.size());
-    if (!(count / double(n) > 0.1) || !(polylineLength(points) / count < 0.07 * segmentationPPI(ppi)))
+    if (!(count / double(n) > 0.1) || !(polylineLength(points) / count < 0.07 * Recognition::thresholdPPI(ppi)))
         return false;
     for (size_t i = 1; i + 1 < n; ++i) {
         if (points[i].distanceTo(points[i - 1]) < 20.0f || points[i].distanceTo(points[i + 1]) < 20.0f)

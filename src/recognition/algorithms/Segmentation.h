@@ -1,6 +1,7 @@
 #ifndef VEK_RECOGNITION_ALGORITHMS_SEGMENTATION_H
 #define VEK_RECOGNITION_ALGORITHMS_SEGMENTATION_H
 
+#include "geometry/Constants.h"
 #include "geometry/Point.h"
 #include "geometry/RecognitionContext.h"
 #include "geometry/Rect.h"
@@ -28,7 +29,7 @@ struct SegmentationOptions {
     EndHookSettings endHook;
     bool smoothJitter = true;
     bool allowArcs = true;
-    float ppi = 160;  // density (made effective by the segmentation)
+    float ppi = DEFAULT_PPI;  // density (made effective by the segmentation)
 
     // The recognizer's values for a stroke with these bounds.
     static SegmentationOptions forRecognizer(const RectF& bounds, float ppi);

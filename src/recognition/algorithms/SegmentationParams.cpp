@@ -9,22 +9,15 @@
 namespace Vek {
 namespace RecognitionAlgorithms {
 
-float segmentationPPI(float ppi)
-{
-    const float p = Recognition::effectivePPI(ppi);
-    // A negative density scales nothing either.
-    return std::isfinite(p) && p > 5 * FLT_EPSILON ? p : 160.0f;
-}
-
 bool isSmallStroke(const RectF& bounds, float ppi)
 {
     const float d = std::max(bounds.getWidth(), bounds.getHeight());
-    return d / segmentationPPI(ppi) < 0.45f;
+    return d / Recognition::thresholdPPI(ppi) < 0.45f;
 }
 
 SegmentationParams SegmentationParams::forStroke(const RectF& bounds, float ppi)
 {
-    const float p = segmentationPPI(ppi);
+    const float p = Recognition::thresholdPPI(ppi);
     const bool small = isSmallStroke(bounds, p);
     const float d = std::min(bounds.getWidth(), bounds.getHeight());
     SegmentationParams s;

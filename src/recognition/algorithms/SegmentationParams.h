@@ -34,10 +34,6 @@ struct SegmentationParams {
     void set(size_t index, float value);
 };
 
-// The density the segmentation works with: 160 for a density that is not a finite
-// number above the fuzzy-zero limit (0, negative, NaN, ±infinity).
-float segmentationPPI(float ppi);
-
 // Does the stroke count as small (larger side below 0.45 inch)?
 bool isSmallStroke(const RectF& bounds, float ppi);
 

@@ -5,13 +5,7 @@
 namespace Vek {
 namespace Recognition {
 
-float pipelinePPI(float ppi)
-{
-    const float p = effectivePPI(ppi);
-    return std::isfinite(p) && p > 0 ? p : 160.0f;
-}
-
-float pipelinePPI(const RecognitionContext& context) { return pipelinePPI(context.getPPI()); }
+float pipelinePPI(const RecognitionContext& context) { return thresholdPPI(context.getPPI()); }
 
 bool isUsableRawPPI(float ppi) { return std::isfinite(ppi) && !(ppi < 0); }
 

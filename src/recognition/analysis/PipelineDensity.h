@@ -6,14 +6,12 @@
 namespace Vek {
 namespace Recognition {
 
-// The density the pipeline's thresholds use: the context's PPI, or 160 when it is
-// 0, fuzzy-zero, negative or not finite (a negative density would turn every
-// distance threshold around).
-float pipelinePPI(float ppi);
+// The density the pipeline's thresholds use: thresholdPPI of the context's density.
 float pipelinePPI(const RecognitionContext& context);
 
-// True when the raw density is usable as it stands or is the 0 that means "default":
-// NaN, infinite and negative densities are not.
+// True when the raw density may reach the analyzers as it stands: a finite density that
+// is not negative. Unlike thresholdPPI this keeps 0, the caller's "default", raw, since
+// some analyzers read the raw density and treat 0 on their own.
 bool isUsableRawPPI(float ppi);
 
 } // namespace Recognition

@@ -75,7 +75,7 @@ RecognitionContext saneContext(const RecognitionContext& context)
 {
     if (isUsableRawPPI(context.getPPI()))
         return context;
-    return RecognitionContext(160.0f, context.getEnabledTypes(), context.getRecognitionMode());
+    return RecognitionContext(DEFAULT_PPI, context.getEnabledTypes(), context.getRecognitionMode());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ ShapePartsProcessorPtr buildShapePartsChain();
 SceneProcessorPtr buildShapePipeline(const ShapePipelineOptions& options = ShapePipelineOptions());
 
 // Runs a fresh pipeline on the strokes as given (closing loops already trimmed).
-// A density that is NaN, infinite or negative is taken as 160.
+// A density that is NaN, infinite or negative is taken as DEFAULT_PPI.
 RecognitionResultVector runShapePipeline(const VectorPointFVectors& strokes, const RecognitionContext& context,
                                          const ShapePipelineOptions& options = ShapePipelineOptions());
 

@@ -10,6 +10,7 @@
 #include "recognition/algorithms/Resampling.h"
 #include "recognition/algorithms/Residuals.h"
 #include "recognition/algorithms/Simplification.h"
+#include "recognition/properties/FinitePoints.h"
 
 namespace Vek {
 namespace Recognition {
@@ -35,6 +36,13 @@ const float RESIDUAL_LIMIT = 0.034f;
 const float SMALL_RESIDUAL_LIMIT = 0.036f;
 const float SMALL_INCHES = 0.5f;
 const float MAX_CIRCLE_RATIO = 0.9f;
+
+// Mean radial distance (unit box) of a clean fit: worse fits lower both relevance factors.
+const double GOOD_MEAN_RESIDUAL = 0.025;
+// Above this mean distance a figure with a few corners is only loosely an ellipse...
+const double LOOSE_MEAN_RESIDUAL = 1.5;
+// ...and both relevance factors drop by this much.
+const float LOOSE_FIT_PENALTY = 0.8f;
 
 // Drops the start of a stroke that runs on past its own beginning, keeping one turn
 // of 31 samples; false when the points do not wind once round, smoothly one way.
@@ -89,6 +97,16 @@ bool cutClosingOverlap(const PointFVector& points, PointFVector& kept)
     return !kept.empty();
 }
 
+// The points moved and scaled so that the box's top left is 0 and its larger side 1.
+PointFVector inUnitBox(const PointFVector& points, const RectF& box, float scale)
+{
+    PointFVector unit;
+    unit.reserve(points.size());
+    for (const PointF& p : points)
+        unit.push_back(PointF((p.x - box.left) / scale, (p.y - box.top) / scale));
+    return unit;
+}
+
 RectF pointBounds(const PointFVector& points)
 {
     float left = points.front().x;
@@ -141,22 +159,18 @@ float EllipseAnalyzer::minRelevance(ShapeType type) const { return type == Circl
 
 bool EllipseAnalyzer::fitEllipse(const PointFVector& points, float residualLimit, FittedEllipse& ellipse)
 {
-    for (const PointF& p : points) {
-        if (!std::isfinite(p.x) || !std::isfinite(p.y))
-            return false;
-    }
+    if (!allPointsFinite(points))
+        return false;
     PointFVector kept;
     if (!cutClosingOverlap(points, kept))
         return false;
 
+    // The fit runs in the unit box, so its tolerances do not depend on the drawing's size.
     const RectF box = pointBounds(kept);
     const float scale = std::max(box.getWidth(), box.getHeight());
     if (!(scale > 0) || !std::isfinite(scale))
         return false;
-    PointFVector unit;
-    unit.reserve(kept.size());
-    for (const PointF& p : kept)
-        unit.push_back(PointF((p.x - box.left) / scale, (p.y - box.top) / scale));
+    const PointFVector unit = inUnitBox(kept, box, scale);
 
     Conic conic;
     if (!RecognitionAlgorithms::fitConic(unit, conic) || !(conic.discriminant() > 0))
@@ -167,11 +181,7 @@ bool EllipseAnalyzer::fitEllipse(const PointFVector& points, float residualLimit
     const float b = std::sqrt(axes.second.dot(axes.second));
     if (!(a > 0) || !(b > 0) || !std::isfinite(a) || !std::isfinite(b))
         return false;
-
-    const int sectors = occupiedSectors(unit, centre);
-    if (sectors < MIN_SECTORS)
-        return false;
-    if (sectors < SECTORS && !(unit.front().distanceTo(unit.back()) <= 2 * m_coverageGapFactor * std::max(a, b)))
+    if (!coversTheEllipse(unit, centre, std::max(a, b)))
         return false;
 
     const size_t count = unit.size();
@@ -180,25 +190,9 @@ bool EllipseAnalyzer::fitEllipse(const PointFVector& points, float residualLimit
         sum += d;
     if (!(sum <= double(residualLimit) * double(count)))
         return false;
-    const double q = sum > 0 ? 0.025 * double(count) / sum : HUGE_VAL;
-    if (q < 1) {
-        m_circleFactor *= static_cast<float>(std::max(q - 0.1, 0.8));
-        m_otherFactor *= static_cast<float>(std::max(q - 0.2, 0.7));
-    }
-
-    const SizeTVector vertices = RecognitionAlgorithms::simplifyIndexes(unit, SIMPLIFY_TOLERANCE);
-    if (vertices.size() >= 4 && !RecognitionAlgorithms::isConvexPolygon(unit, vertices, CONVEX_TOLERANCE, false))
+    scaleFactorsByResidual(sum, count);
+    if (polygonBeatsEllipse(unit, sum))
         return false;
-    if (vertices.size() >= 2 && vertices.size() <= 4) {
-        const double k = RecognitionAlgorithms::polylineResidual(unit, vertices);
-        const double factor = vertices.size() == 2 ? 1.0 : double(m_smallCountResidualFactor);
-        if (sum > double(m_residualFactor) * k * factor)
-            return false;
-        if (sum > 1.5 * double(count)) {
-            m_circleFactor *= 0.8f;
-            m_otherFactor *= 0.8f;
-        }
-    }
 
     const PointF& major = a >= b ? axes.first : axes.second;
     ellipse.centre = PointF(centre.x * scale + box.left, centre.y * scale + box.top);
@@ -206,6 +200,42 @@ bool EllipseAnalyzer::fitEllipse(const PointFVector& points, float residualLimit
     ellipse.minor = std::min(a, b) * scale;
     ellipse.angle = std::atan2(major.y, major.x);
     return std::isfinite(ellipse.centre.x) && std::isfinite(ellipse.centre.y);
+}
+
+bool EllipseAnalyzer::coversTheEllipse(const PointFVector& unit, const PointF& centre, float semiMajor) const
+{
+    const int sectors = occupiedSectors(unit, centre);
+    if (sectors < MIN_SECTORS)
+        return false;
+    // Short of a full turn, the ends must nearly meet.
+    return sectors >= SECTORS || unit.front().distanceTo(unit.back()) <= 2 * m_coverageGapFactor * semiMajor;
+}
+
+void EllipseAnalyzer::scaleFactorsByResidual(double sum, size_t count)
+{
+    const double q = sum > 0 ? GOOD_MEAN_RESIDUAL * double(count) / sum : HUGE_VAL;
+    if (q < 1) {
+        m_circleFactor *= static_cast<float>(std::max(q - 0.1, 0.8));
+        m_otherFactor *= static_cast<float>(std::max(q - 0.2, 0.7));
+    }
+}
+
+bool EllipseAnalyzer::polygonBeatsEllipse(const PointFVector& unit, double sum)
+{
+    const SizeTVector vertices = RecognitionAlgorithms::simplifyIndexes(unit, SIMPLIFY_TOLERANCE);
+    if (vertices.size() >= 4 && !RecognitionAlgorithms::isConvexPolygon(unit, vertices, CONVEX_TOLERANCE, false))
+        return true;
+    if (vertices.size() >= 2 && vertices.size() <= 4) {
+        const double k = RecognitionAlgorithms::polylineResidual(unit, vertices);
+        const double factor = vertices.size() == 2 ? 1.0 : double(m_smallCountResidualFactor);
+        if (sum > double(m_residualFactor) * k * factor)
+            return true;
+        if (sum > LOOSE_MEAN_RESIDUAL * double(unit.size())) {
+            m_circleFactor *= LOOSE_FIT_PENALTY;
+            m_otherFactor *= LOOSE_FIT_PENALTY;
+        }
+    }
+    return false;
 }
 
 RecognitionItemPtr EllipseAnalyzer::analyze(const ShapePartsInfo& parts, const RecognitionContext& context)

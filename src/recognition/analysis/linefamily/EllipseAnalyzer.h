@@ -32,6 +32,14 @@ public:
     bool getFlag() const { return m_flag; }
 
 private:
+    // Steps of fitEllipse, in its order. Does the fit go round enough of the ellipse?
+    bool coversTheEllipse(const PointFVector& unit, const PointF& centre, float semiMajor) const;
+    // Lowers the relevance factors for a fit whose radial distances sum to `sum` over `count` points.
+    void scaleFactorsByResidual(double sum, size_t count);
+    // True when a non-convex outline or a polyline of two to four corners explains the points
+    // better; a loose fit lowers the factors.
+    bool polygonBeatsEllipse(const PointFVector& unit, double sum);
+
     float m_residualFactor;
     float m_smallCountResidualFactor;
     float m_coverageGapFactor;
