@@ -6,7 +6,6 @@
 #include "geometry/RecognitionContext.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/algorithms/RawStroke.h"
-#include "recognition/algorithms/SegmentationParams.h"
 #include "recognition/preprocessing/PartsJoining.h"
 
 namespace Vek {
@@ -55,7 +54,7 @@ bool isDuplicatePair(const Primitive& a, const Primitive& b)
 
 SegmentationOptions connectorSegmentationOptions(float ppi)
 {
-    const float p = segmentationPPI(ppi);
+    const float p = thresholdPPI(ppi);
     SegmentationOptions o;
     o.ppi = p;
     const float firstNine[9] = {CORNER_ANGLE,   CORNER_GROUP_INCH * p, MIN_SAMPLE_SPACING,
@@ -122,7 +121,7 @@ ShapePartsInfoVector joinConnectorParts(const ShapePartsInfoVector& parts, float
     RectF box = parts.front().getBounds();
     for (const ShapePartsInfo& p : parts)
         box = box.mergeBounds(p.getBounds());
-    const RecognitionContext context(segmentationPPI(ppi));
+    const RecognitionContext context(thresholdPPI(ppi));
     return Preprocessing::joinParts(parts, Preprocessing::JoinSettings::make(context, box, true));
 }
 
