@@ -17,9 +17,6 @@ using ::testing::ElementsAre;
 
 namespace {
 
-float radians(float degrees) { return degrees * PI_F / 180.0f; }
-PointF polar(float length, float degrees) { return PointF(std::cos(radians(degrees)), std::sin(radians(degrees))) * length; }
-
 // A V with its apex at `apex`, arms `arm` long at ±half degrees about the direction
 // `opening` in which they run back from the apex.
 VShape vAt(const PointF& apex, float arm, float half = 35, float opening = 180, bool fromCurve = false)

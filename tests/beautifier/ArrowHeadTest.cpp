@@ -19,16 +19,6 @@ namespace {
 const PointF kTip(300, 0);
 const LineF kEndLine(kTip, PointF(0, 0));
 
-float radians(float degrees) { return degrees * PI_F / 180.0f; }
-PointF polar(float length, float degrees) { return PointF(std::cos(radians(degrees)), std::sin(radians(degrees))) * length; }
-
-// A V with its apex at `apex`, arms `arm` long at ±half degrees about the direction
-// `opening` (degrees) in which the arms run back from the apex.
-PointFVector vEnds(const PointF& apex, float arm, float half, float opening = 180)
-{
-    return {apex, apex + polar(arm, opening + half), apex, apex + polar(arm, opening - half)};
-}
-
 HeadTestResult test(const ShapePartsInfo& candidates) { return testArrowHead(candidates, kEndLine); }
 
 TEST(ArrowHeadTest, NoCandidatesIsAPlainEndThatPasses)
@@ -80,11 +70,11 @@ TEST(ArrowHeadTest, TwoLinesFormAVNearTheTip)
         bool passes;
     };
     const Row rows[] = {
-        {"apex on the tip", vEnds(kTip, 30, 35), true},
-        {"apex 47 ahead", vEnds(kTip + PointF(47, 0), 30, 35), true},
-        {"apex 49 ahead", vEnds(kTip + PointF(49, 0), 30, 35), false},
+        {"apex on the tip", vArmEnds(kTip, 30, 35), true},
+        {"apex 47 ahead", vArmEnds(kTip + PointF(47, 0), 30, 35), true},
+        {"apex 49 ahead", vArmEnds(kTip + PointF(49, 0), 30, 35), false},
         // Both far ends on one side of the end line.
-        {"V turned aside", vEnds(kTip, 30, 35, 90), false},
+        {"V turned aside", vArmEnds(kTip, 30, 35, 90), false},
     };
     for (const Row& row : rows) {
         const HeadTestResult r = test(segmentsParts(row.ends));
@@ -108,14 +98,14 @@ TEST(ArrowHeadTest, VTestThresholds)
     };
     const Row rows[] = {
         // The arms open back along the end line: cosine 0.61 is 52.4°.
-        {"opening turned 51°", vEnds(kTip, 30, 20, 180 + 51), 60, true},
-        {"opening turned 54°", vEnds(kTip, 30, 20, 180 + 54), 60, false},
+        {"opening turned 51°", vArmEnds(kTip, 30, 20, 180 + 51), 60, true},
+        {"opening turned 54°", vArmEnds(kTip, 30, 20, 180 + 54), 60, false},
         // The apex lies within 0.5 of the reference from the end line.
-        {"apex 29 off the line", vEnds(kTip + PointF(0, 29), 30, 20), 60, true},
-        {"apex 31 off the line", vEnds(kTip + PointF(0, 31), 30, 20), 60, false},
+        {"apex 29 off the line", vArmEnds(kTip + PointF(0, 29), 30, 20), 60, true},
+        {"apex 31 off the line", vArmEnds(kTip + PointF(0, 31), 30, 20), 60, false},
         // The end line (300 long) exceeds 0.1 of the apex's distance from its nearer end.
-        {"apex 2990 ahead", vEnds(kTip + PointF(2990, 0), 30, 20), 60, true},
-        {"apex 3010 ahead", vEnds(kTip + PointF(3010, 0), 30, 20), 60, false},
+        {"apex 2990 ahead", vArmEnds(kTip + PointF(2990, 0), 30, 20), 60, true},
+        {"apex 3010 ahead", vArmEnds(kTip + PointF(3010, 0), 30, 20), 60, false},
         {"parallel arms", {PointF(300, 5), PointF(270, 5), PointF(300, -5), PointF(270, -5)}, 60, false},
         {"arm without length", {kTip, kTip, kTip, PointF(270, 10)}, 60, false},
     };
@@ -187,7 +177,7 @@ TEST(ArrowHeadTest, TriangleIsAClosedHeadAtItsTip)
 
 TEST(ArrowHeadTest, VWithAnArmDrawnTwiceIsAnOpenHead)
 {
-    PointFVector ends = vEnds(PointF(305, 0), 30, 35);
+    PointFVector ends = vArmEnds(PointF(305, 0), 30, 35);
     // The upper arm again, a little shorter and beside the first.
     ends.push_back(PointF(303, 1));
     ends.push_back(PointF(305, 0) + polar(26, 180 + 35) + PointF(0, 1));
@@ -224,15 +214,15 @@ TEST(ArrowHeadTest, SpecksBesideAThreeSegmentHeadAreIgnoredAndSixCandidatesFail)
 TEST(ArrowHeadTest, HeadsAreAppliedToBothEndsAndAFailureDropsTheConnector)
 {
     ConnectorInfo info(kEndLine.getEndPoint(), kTip);
-    const ShapePartsInfo v = segmentsParts(vEnds(kTip, 30, 35));
+    const ShapePartsInfo v = segmentsParts(vArmEnds(kTip, 30, 35));
     // At the begin (0, 0) the V points the other way.
-    const ShapePartsInfo beginV = segmentsParts(vEnds(PointF(0, 0), 30, 35, 0));
+    const ShapePartsInfo beginV = segmentsParts(vArmEnds(PointF(0, 0), 30, 35, 0));
     ASSERT_TRUE(applyArrowHeads(info, beginV, v));
     EXPECT_EQ(info.getBeginPointType(), ConnectorInfo::END_OPEN_ARROW);
     EXPECT_EQ(info.getEndPointType(), ConnectorInfo::END_OPEN_ARROW);
 
     ConnectorInfo refused(kEndLine.getEndPoint(), kTip);
-    EXPECT_FALSE(applyArrowHeads(refused, ShapePartsInfo(), segmentsParts(vEnds(kTip, 30, 35, 90))));
+    EXPECT_FALSE(applyArrowHeads(refused, ShapePartsInfo(), segmentsParts(vArmEnds(kTip, 30, 35, 90))));
 }
 
 } // namespace

@@ -19,8 +19,6 @@ using ::testing::IsEmpty;
 
 namespace {
 
-float radians(float degrees) { return degrees * PI_F / 180.0f; }
-
 TEST(ConnectorChainTest, SeedShorterThanATenthIsNoChain)
 {
     EXPECT_TRUE(buildConnectorChain(segmentsParts({PointF(0, 0), PointF(0.1f, 0)})).isFound());

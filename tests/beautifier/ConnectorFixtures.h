@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "beautifier/ConnectorParts.h"
+#include "geometry/Constants.h"
 #include "geometry/ConnectorInfo.h"
 #include "recognition/algorithms/EllipticArc.h"
 #include "support/FigureGenerator.h"
@@ -60,6 +61,22 @@ inline void appendArc(PrimitiveVector& prims, PointFVector& points, const PointF
         first, last, points,
         RecognitionAlgorithms::fitEllipticArc(points, first, last,
                                               RecognitionAlgorithms::EllipticArcFitSettings::segmentation())));
+}
+
+inline float radians(float degrees) { return float(toRadians(degrees)); }
+
+// The vector of `length` at `degrees` from the x axis.
+inline PointF polar(float length, float degrees)
+{
+    const double a = toRadians(degrees);
+    return PointF(float(std::cos(a)), float(std::sin(a))) * length;
+}
+
+// The two arms of a V as segment ends (apex, arm end, apex, arm end): `arm` long at ±half
+// degrees about the direction `opening` in which they run back from the apex.
+inline PointFVector vArmEnds(const PointF& apex, float arm, float half, float opening = 180)
+{
+    return {apex, apex + polar(arm, opening + half), apex, apex + polar(arm, opening - half)};
 }
 
 inline void appendLine(PrimitiveVector& prims, PointFVector& points, const PointF& a, const PointF& b)

@@ -17,15 +17,6 @@ namespace {
 
 const LineF kEndLine(PointF(300, 0), PointF(0, 0));
 
-float radians(float degrees) { return degrees * PI_F / 180.0f; }
-PointF polar(float length, float degrees) { return PointF(std::cos(radians(degrees)), std::sin(radians(degrees))) * length; }
-
-// Two arms of `arm` from `apex`, at ±half degrees about `opening` (where they run to).
-PointFVector vArms(const PointF& apex, float arm, float half, float opening = 180)
-{
-    return {apex, apex + polar(arm, opening + half), apex, apex + polar(arm, opening - half)};
-}
-
 TEST(StrokeConnectorTest, HeadRadiusComesFromPairsFormingAVAtTheEnd)
 {
     struct Row {
@@ -34,7 +25,7 @@ TEST(StrokeConnectorTest, HeadRadiusComesFromPairsFormingAVAtTheEnd)
         float radius;  // 0: no pair forms a V there
     };
     const Row rows[] = {
-        {"V on the tip", vArms(PointF(300, 0), 20, 35), 0.75f * 40},
+        {"V on the tip", vArmEnds(PointF(300, 0), 20, 35), 0.75f * 40},
         // The apex lies within 0.2 of the pair's summed length (8) of each arm's near end.
         {"arm 7.9 short of the apex",
          {PointF(300, 0) + polar(7.9f, 145), PointF(300, 0) + polar(27.9f, 145), PointF(300, 0),
@@ -45,20 +36,20 @@ TEST(StrokeConnectorTest, HeadRadiusComesFromPairsFormingAVAtTheEnd)
           PointF(300, 0) + polar(20, 215)},
          0},
         // The apex lies within the summed length (40) of the end's point.
-        {"apex 39 ahead", vArms(PointF(339, 0), 20, 35), 30},
-        {"apex 41 ahead", vArms(PointF(341, 0), 20, 35), 0},
+        {"apex 39 ahead", vArmEnds(PointF(339, 0), 20, 35), 30},
+        {"apex 41 ahead", vArmEnds(PointF(341, 0), 20, 35), 0},
         // The bisector runs along the end line within 35°.
-        {"opening turned 30°", vArms(PointF(300, 0), 20, 40, 150), 30},
-        {"opening turned 38°", vArms(PointF(300, 0), 20, 40, 142), 0},
-        {"far ends on one side", vArms(PointF(300, 0), 20, 20, 120), 0},
+        {"opening turned 30°", vArmEnds(PointF(300, 0), 20, 40, 150), 30},
+        {"opening turned 38°", vArmEnds(PointF(300, 0), 20, 40, 142), 0},
+        {"far ends on one side", vArmEnds(PointF(300, 0), 20, 20, 120), 0},
         {"parallel pair", {PointF(300, 5), PointF(280, 5), PointF(300, -5), PointF(280, -5)}, 0},
     };
     for (const Row& row : rows)
         EXPECT_NEAR(headRadius(segmentsParts(row.ends), kEndLine), row.radius, 1e-3) << row.name;
 
     // The smallest over the pairs: a small V inside a large one.
-    PointFVector two = vArms(PointF(300, 0), 40, 35);
-    const PointFVector small = vArms(PointF(300, 0), 10, 35);
+    PointFVector two = vArmEnds(PointF(300, 0), 40, 35);
+    const PointFVector small = vArmEnds(PointF(300, 0), 10, 35);
     two.insert(two.end(), small.begin(), small.end());
     EXPECT_NEAR(headRadius(segmentsParts(two), kEndLine), 0.75f * 20, 1e-3);
 }
@@ -66,7 +57,7 @@ TEST(StrokeConnectorTest, HeadRadiusComesFromPairsFormingAVAtTheEnd)
 TEST(StrokeConnectorTest, HeadsInTheStrokeAreFoundAroundTheChain)
 {
     PointFVector ends = {PointF(0, 0), PointF(300, 0)};
-    const PointFVector v = vArms(PointF(300, 0), 25, 35);
+    const PointFVector v = vArmEnds(PointF(300, 0), 25, 35);
     ends.insert(ends.end(), v.begin(), v.end());
     const ConnectorInfo c = findStrokeConnector(segmentsParts(ends));
     ASSERT_EQ(c.getConnectorType(), ConnectorInfo::CONNECTOR_STRAIGHT);
@@ -75,7 +66,7 @@ TEST(StrokeConnectorTest, HeadsInTheStrokeAreFoundAroundTheChain)
     EXPECT_THAT(c.getEndPoint(), PointNear(PointF(300, 0), 1e-3));
 
     // Heads at both ends.
-    const PointFVector back = vArms(PointF(0, 0), 25, 35, 0);
+    const PointFVector back = vArmEnds(PointF(0, 0), 25, 35, 0);
     ends.insert(ends.end(), back.begin(), back.end());
     const ConnectorInfo both = findStrokeConnector(segmentsParts(ends));
     ASSERT_EQ(both.getConnectorType(), ConnectorInfo::CONNECTOR_STRAIGHT);
@@ -86,7 +77,7 @@ TEST(StrokeConnectorTest, HeadsInTheStrokeAreFoundAroundTheChain)
 TEST(StrokeConnectorTest, PrimitivesNoHeadExplainsDropTheConnector)
 {
     PointFVector ends = {PointF(0, 0), PointF(300, 0)};
-    const PointFVector v = vArms(PointF(300, 0), 25, 35);
+    const PointFVector v = vArmEnds(PointF(300, 0), 25, 35);
     ends.insert(ends.end(), v.begin(), v.end());
     // A stroke piece far from both heads.
     ends.insert(ends.end(), {PointF(150, 60), PointF(190, 90)});
