@@ -136,6 +136,19 @@ TEST(ConnectorRecognizerTest, UnusedMiddleStrokeComesAfterTheConnectors)
     EXPECT_THAT(r[2].getIndexesOfGestures(), ElementsAre(1u));
 }
 
+// The whole batch forms one connector: it uses the strokes that had primitives; a tap
+// beside it stays unrecognized.
+TEST(ConnectorRecognizerTest, WholeBatchConnectorUsesOnlyTheStrokesWithPrimitives)
+{
+    const VectorPointFVectors strokes = {{PointF(40, 40)}, pen().polyline({PointF(0, 0), PointF(300, 0)}, false)};
+    const ConnectorRecognitionResultVector r = recognize(strokes);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(typeOf(r[0]), ConnectorInfo::CONNECTOR_STRAIGHT);
+    EXPECT_THAT(r[0].getIndexesOfGestures(), ElementsAre(1u));
+    EXPECT_EQ(typeOf(r[1]), ConnectorInfo::CONNECTOR_NONE);
+    EXPECT_THAT(r[1].getIndexesOfGestures(), ElementsAre(0u));
+}
+
 TEST(ConnectorRecognizerTest, HookedArcAtTheEndIsAnOpenHeadAtTheArcsMiddle)
 {
     const VectorPointFVectors strokes = {pen(0.0f).hookStroke(PointF(0, 0), PointF(300, 0), 7.5f, 16.0f, 8.4f)};

@@ -142,13 +142,14 @@ public:
         return points;
     }
 
-    // A zigzag scribble: `turns` strokes back and forth across a width × height box.
+    // A scribble: a tight zigzag of `turns` strokes up and down a height × width box,
+    // advancing across it (the turns are too close to be corners of a connector).
     PointFVector scribble(float width, float height, int turns)
     {
         PointFVector vertices;
         for (int k = 0; k <= turns; ++k) {
-            const float y = -height / 2 + height * float(k) / float(std::max(1, turns));
-            vertices.push_back(PointF(k % 2 ? width / 2 : -width / 2, y + float(k % 3)));
+            const float x = -width / 2 + width * float(k) / float(std::max(1, turns));
+            vertices.push_back(PointF(x, k % 2 ? height / 2 : -height / 2));
         }
         return polyline(vertices, false);
     }
@@ -201,7 +202,7 @@ public:
                 page.push_back(shifted(ellipticArc(90, 40, 3.4f, 2.6f), o + PointF(100, 120)));
                 break;
             case 7:
-                page.push_back(shifted(scribble(120, 80, 14), o + PointF(100, 100)));
+                page.push_back(shifted(scribble(120, 80, 12), o + PointF(100, 100)));
                 break;
             default:
                 page.push_back(shifted(triangleHeadStroke(PointF(10, 100), PointF(150, 100), 30.0f, 25.0f), o));
