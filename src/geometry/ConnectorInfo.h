@@ -28,15 +28,20 @@ public:
     ConnectorInfo& operator=(const ConnectorInfo& other);
     ~ConnectorInfo();
 
+    // One of CONNECTOR_*; CONNECTOR_NONE for a default-made connector.
     int getConnectorType() const;
+    // Where the connector starts, in drawing units; (0, 0) by default.
     PointF getBeginPoint() const;
     void setBeginPoint(const PointF& p);
+    // Where it ends, in drawing units; (0, 0) by default.
     PointF getEndPoint() const;
     void setEndPoint(const PointF& p);
+    // The look of each end: one of END_*; END_PLAIN by default.
     int getBeginPointType() const;
     void setBeginPointType(int type);
     int getEndPointType() const;
     void setEndPointType(int type);
+    // The corners between begin and end, in order (elbows; control points of a curve).
     PointFVector getBendPoints() const;
     void setBendPoints(const PointFVector& points);
     // An index out of range changes nothing.
@@ -48,6 +53,7 @@ private:
 
 typedef std::vector<ConnectorInfo> ConnectorInfoVector;
 
+// One recognized connector and the input strokes (indexes into the caller's list) it came from.
 class ConnectorRecognitionResult {
 public:
     ConnectorRecognitionResult() = default;

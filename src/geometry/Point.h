@@ -29,8 +29,10 @@ struct Point {
     // The marker of a missing point.
     static Point infinitePoint() { return Point(std::numeric_limits<T>::max(), std::numeric_limits<T>::max()); }
 
+    // Both coordinates fuzzily equal (absolute tolerance of 5 machine epsilons).
     bool compare(const Point& other) const { return fuzzyEqual(x, other.x) && fuzzyEqual(y, other.y); }
 
+    // Finite and not the infinite point.
     bool isValid() const
     {
         return std::isfinite(x) && std::isfinite(y) && !compare(infinitePoint());

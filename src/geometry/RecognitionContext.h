@@ -16,7 +16,10 @@ struct RecognitionContextData;
 // shape types wanted.
 class RecognitionContext {
 public:
+    // Density in points per inch; the default set of enabled types; mode 0.
     explicit RecognitionContext(float ppi);
+    // Only the listed types enabled (Unknown always is). Mode 0 is the default; any other
+    // value makes the analyzers of several strokes search every window of strokes.
     RecognitionContext(float ppi, const ShapeTypeVector& enabledTypes, int recognitionMode = 0);
     RecognitionContext(float ppi, const std::set<ShapeType>& enabledTypes, int recognitionMode);
     // Shares the disabled set; never inherits extra types.
@@ -28,6 +31,7 @@ public:
     float getPPI() const;
     // The density with 0, a fuzzy-zero or a non-finite value replaced by DEFAULT_PPI.
     float getEffectivePPI() const;
+    // The mode as given; only 0 and "not 0" differ.
     int getRecognitionMode() const;
 
     // May the type be reported?

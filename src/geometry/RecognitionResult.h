@@ -16,8 +16,11 @@ public:
     RecognitionResult(const ShapeInfoVector& shapeInfos, const SizeTVector& indexesOfGestures)
         : m_shapeInfos(shapeInfos), m_indexesOfGestures(indexesOfGestures) {}
 
+    // The candidates, best first, at most one per type; an Unknown candidate carrying the
+    // drawn points when nothing was recognized.
     ShapeInfoVector& getShapeInfos() { return m_shapeInfos; }
     const ShapeInfoVector& getShapeInfos() const { return m_shapeInfos; }
+    // Indexes of the figure's strokes in the caller's stroke list, ascending.
     const SizeTVector& getIndexesOfGestures() const { return m_indexesOfGestures; }
 
 private:

@@ -20,11 +20,12 @@ public:
     virtual ShapePropertiesPtr makeFromRect(ShapeType type, const RectF& rect) const = 0;
 };
 
-// Installs the factory every ShapeInfo uses from now on; the object must outlive the process's
-// last ShapeInfo (the properties layer installs a static one). Null uninstalls.
+// Makes every ShapeInfo use `factory` from now on instead of the properties layer's (for
+// tests); the object must outlive its use. Null returns to the properties layer's.
 void setShapePropertiesFactory(const IShapePropertiesFactory* factory);
 
-// The installed factory; null when none is (a ShapeInfo then carries no properties).
+// The factory a ShapeInfo uses: the one set above, else the properties layer's when the
+// program links that layer, else null (a ShapeInfo then carries no properties).
 const IShapePropertiesFactory* shapePropertiesFactory();
 
 } // namespace Recognition

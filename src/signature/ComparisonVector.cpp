@@ -28,32 +28,36 @@ float relative(float distance, float statistic)
     return static_cast<float>(std::min(ratio, static_cast<double>(FLT_MAX)));
 }
 
-float profileValue(const SignatureFeatures& probe, const UserModelData& model)
-{
-    double best = UNREACHED_PROFILE;
-    if (!probe.profiles.empty())
-        for (const SignatureFeatures& t : model.templates)
-            if (!t.profiles.empty())
-                best = std::min(best, profileDistance(t.profiles[0], probe.profiles[0]));
-    return static_cast<float>(std::min(best * best, PROFILE_CAP));
-}
-
 } // namespace
 
-FloatVector buildComparisonVector(const SignatureFeatures& probe, const UserModelData& model)
+TemplateDistances measureTemplate(const SignatureFeatures& probe, const SignatureFeatures& templ)
+{
+    static const FloatVector none;
+    const DistanceCalculator dtw(new DTW());
+    TemplateDistances d;
+    d.profile = UNREACHED_PROFILE;
+    if (!probe.profiles.empty() && !templ.profiles.empty())
+        d.profile = profileDistance(templ.profiles[0], probe.profiles[0]);
+    for (size_t f = 0; f < LOCAL_FEATURE_COUNT; ++f)
+        d.local[f] = dtw.calculate(f < probe.local.size() ? probe.local[f] : none,
+                                   f < templ.local.size() ? templ.local[f] : none);
+    return d;
+}
+
+FloatVector assembleComparisonVector(const std::vector<TemplateDistances>& distances, const SignatureFeatures& probe,
+                                     const UserModelData& model)
 {
     FloatVector v(COMPARISON_VECTOR_SIZE, 0.0f);
-    v[COMPARISON_PROFILE] = profileValue(probe, model);
+    double best = UNREACHED_PROFILE;
+    for (const TemplateDistances& d : distances)
+        best = std::min(best, d.profile);
+    v[COMPARISON_PROFILE] = static_cast<float>(std::min(best * best, PROFILE_CAP));
 
-    const DistanceCalculator dtw(new DTW());
-    static const FloatVector none;
     for (size_t f = 0; f < LOCAL_FEATURE_COUNT; ++f) {
-        const FloatVector& sequence = f < probe.local.size() ? probe.local[f] : none;
         float nearest = FLT_MAX, farthest = 0;
-        for (const SignatureFeatures& t : model.templates) {
-            const float d = dtw.calculate(sequence, f < t.local.size() ? t.local[f] : none);
-            nearest = std::min(nearest, d);
-            farthest = std::max(farthest, d);
+        for (const TemplateDistances& d : distances) {
+            nearest = std::min(nearest, d.local[f]);
+            farthest = std::max(farthest, d.local[f]);
         }
         if (f < model.localStatistics.size() && model.localStatistics[f]) {
             v[COMPARISON_LOCAL_FIRST + 2 * f] = relative(nearest, model.localStatistics[f]->meanNearest);
@@ -77,6 +81,15 @@ FloatVector buildComparisonVector(const SignatureFeatures& probe, const UserMode
         v[COMPARISON_GLOBAL_FIRST + g] = value;
     }
     return v;
+}
+
+FloatVector buildComparisonVector(const SignatureFeatures& probe, const UserModelData& model)
+{
+    std::vector<TemplateDistances> distances;
+    distances.reserve(model.templates.size());
+    for (const SignatureFeatures& t : model.templates)
+        distances.push_back(measureTemplate(probe, t));
+    return assembleComparisonVector(distances, probe, model);
 }
 
 } // namespace Signature

@@ -81,7 +81,9 @@ InkFormat detectFormat(const std::string& path, const std::string& text)
     return InkFormat::Svc2004;
 }
 
-InkDrawingVector readInkFile(const std::string& path, InkFormat format)
+namespace {
+
+InkDrawingVector readAsRecorded(const std::string& path, InkFormat format)
 {
     const std::string text = readTextFile(path);
     if (format == InkFormat::Auto)
@@ -98,6 +100,16 @@ InkDrawingVector readInkFile(const std::string& path, InkFormat format)
         break;
     }
     return InkDrawingVector{readJsonInk(text, path)};
+}
+
+} // namespace
+
+InkDrawingVector readInkFile(const std::string& path, InkFormat format, TimeConditioning conditioning)
+{
+    InkDrawingVector drawings = readAsRecorded(path, format);
+    for (InkDrawing& d : drawings)
+        conditionTimes(d, conditioning);
+    return drawings;
 }
 
 void requireColumns(const InkDrawing& drawing, int columns)

@@ -9,6 +9,7 @@
 #include "ink/CommandLine.h"
 #include "ink/InkError.h"
 #include "ink/InkFile.h"
+#include "sign/EnrolmentRecovery.h"
 #include "sign/InkSignature.h"
 #include "signature/Trainer.h"
 #include "signature/UserModel.h"
@@ -26,12 +27,16 @@ using Signature::UserModel;
 using Signature::Verifier;
 
 const char* const USAGE =
-    "usage: inksign enrol [--simplicity-level N] [--no-simplicity-check] [--no-validation] SIG... -o MODEL\n"
+    "usage: inksign enrol [--simplicity-level N] [--no-simplicity-check] [--no-validation] [--no-recovery]\n"
+    "                     SIG... -o MODEL\n"
     "       inksign verify [--adapt] [--strictness N] MODEL SIG...\n"
     "\n"
     "SIG: JSON ink whose points carry [x, y, t, pressure] (t in milliseconds, pressure 0..1,\n"
     "optional tilt and orientation in radians), JSON Lines of such signatures, or SVC2004\n"
-    "text (.txt). enrol prints each sample's result and writes the trained model text;\n"
+    "text (.txt); points whose time stamp does not advance are dropped, as a host should.\n"
+    "enrol prints each sample's result and writes the trained model text; when samples keep\n"
+    "being refused as inconsistent while only the first is held, it starts again without\n"
+    "the first (a few times at most) unless --no-recovery, and says so;\n"
     "verify prints accepted or rejected per signature, each against a fresh verifier of the\n"
     "model, or with --adapt one verifier for all in order, writing the updated model back.\n"
     "Exit status: 0 all accepted / model written, 1 a rejection / too few samples, 2 errors.\n";
@@ -45,7 +50,7 @@ std::vector<Sample> readSignatures(const std::vector<std::string>& files)
 {
     std::vector<Sample> samples;
     for (const std::string& f : files)
-        for (const InkDrawing& d : readInkFile(f))
+        for (const InkDrawing& d : readInkFile(f, InkFormat::Auto, HOST_TIME_CONDITIONING))
             samples.push_back(Sample{d.source, toSignature(d)});
     return samples;
 }
@@ -68,7 +73,7 @@ int enrol(CommandLine& line, std::ostream& out, std::ostream& err)
 {
     std::string output;
     std::vector<std::string> files;
-    bool simplicity = true, validation = true;
+    bool simplicity = true, validation = true, recovery = true;
     int level = 1;
     while (!line.done()) {
         const std::string arg = line.next();
@@ -81,6 +86,8 @@ int enrol(CommandLine& line, std::ostream& out, std::ostream& err)
             simplicity = false;
         else if (arg == "--no-validation")
             validation = false;
+        else if (arg == "--no-recovery")
+            recovery = false;
         else if (arg.size() > 1 && arg[0] == '-')
             throw UsageError("unknown option " + arg);
         else
@@ -92,15 +99,27 @@ int enrol(CommandLine& line, std::ostream& out, std::ostream& err)
         throw UsageError("enrol needs sample signatures");
     const std::vector<Sample> samples = readSignatures(files);
 
-    Trainer trainer;
-    trainer.setSimplicityChecking(simplicity);
-    trainer.setSimplicityLevel(level);
-    trainer.setValidateNextSignature(validation);
+    TrainerSettings settings;
+    settings.simplicityChecking = simplicity;
+    settings.simplicityLevel = level;
+    settings.validation = validation;
+    std::vector<const Signature::Signature*> offered;
     for (const Sample& s : samples)
-        out << s.source << ": " << trainerResultName(trainer.addSignature(s.signature)) << "\n";
-    const UserModel model = trainer.trainModel();
+        offered.push_back(&s.signature);
+    // Every sample is offered: past 20 the trainer answers ModelFull, which is reported.
+    const size_t everySample = samples.size() + 1;
+    const RecoveredEnrolment e =
+        enrolWithRecovery(offered, everySample, settings, recovery ? EnrolmentRecovery::MAX_RESTARTS : 0);
+    size_t restart = 0;
+    for (const EnrolmentStep& step : e.steps) {
+        out << samples[step.sample].source << ": " << trainerResultName(step.result) << "\n";
+        if (step.restartAfter)
+            out << "restarted without " << samples[e.discarded.at(restart++)].source
+                << ": the samples after it kept being refused as inconsistent with it\n";
+    }
+    const UserModel& model = e.model;
     if (!model.isValid()) {
-        err << "inksign: " << trainer.getSignaturesNumber() << " of " << samples.size()
+        err << "inksign: " << e.held.size() << " of " << samples.size()
             << " samples accepted; a model needs at least " << Trainer::MIN_SIGNATURES_AMOUNT << "; no model written\n";
         return EXIT_REJECTED;
     }

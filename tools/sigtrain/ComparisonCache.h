@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "PreparedCorpus.h"
+#include "signature/ComparisonVector.h"
 #include "signature/UserModelData.h"
 
 namespace Vek {
 namespace SigTrain {
 
-// The verifier's comparison vector, computed from distances between pairs of samples that
-// are kept for reuse: a probe measured against many models drawn from the same samples
-// costs each probe-template distance only once. The result equals the library's
-// buildComparisonVector for templates that are these samples' features (checkedCompare
-// verifies it).
+// The verifier's comparison vector, assembled by the library's own code from distances
+// between pairs of samples that are kept for reuse: a probe measured against many models
+// drawn from the same samples costs each probe-template distance only once. The result
+// equals the library's buildComparisonVector for templates that are these samples'
+// features (checkedCompare verifies it).
 class ComparisonCache {
 public:
     // `templates` are the samples behind the model's templates, in template order.
@@ -27,13 +28,9 @@ public:
     void clear() { m_pairs.clear(); }
 
 private:
-    struct Distances {
-        double profile;
-        float local[11];
-    };
-    const Distances& distances(const PreparedSample& probe, const PreparedSample& templ);
+    const Signature::TemplateDistances& distances(const PreparedSample& probe, const PreparedSample& templ);
 
-    std::map<std::pair<const PreparedSample*, const PreparedSample*>, Distances> m_pairs;
+    std::map<std::pair<const PreparedSample*, const PreparedSample*>, Signature::TemplateDistances> m_pairs;
 };
 
 } // namespace SigTrain

@@ -81,7 +81,7 @@ Signature::Signature withoutTilt(const Signature::Signature& signature)
     return result;
 }
 
-Corpus loadCorpus(const std::string& path)
+Corpus loadCorpus(const std::string& path, Tools::TimeConditioning conditioning)
 {
     namespace fs = std::filesystem;
     Corpus corpus;
@@ -96,11 +96,11 @@ Corpus loadCorpus(const std::string& path)
             int writer = 0, sample = 0;
             if (!parseSampleName(file, writer, sample))
                 continue;
-            for (const Tools::InkDrawing& d : Tools::readInkFile(file))
+            for (const Tools::InkDrawing& d : Tools::readInkFile(file, Tools::InkFormat::Auto, conditioning))
                 addDrawing(corpus, d, file);
         }
     } else {
-        for (const Tools::InkDrawing& d : Tools::readInkFile(path))
+        for (const Tools::InkDrawing& d : Tools::readInkFile(path, Tools::InkFormat::Auto, conditioning))
             addDrawing(corpus, d, std::string());
     }
     if (corpus.empty())

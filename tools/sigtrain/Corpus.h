@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ink/InkData.h"
+#include "ink/TimeConditioning.h"
 #include "signature/SignatureTypes.h"
 
 namespace Vek {
@@ -17,6 +18,9 @@ const int GENUINE_FIRST = 1;
 const int GENUINE_LAST = 20;
 const int FORGERY_FIRST = 21;
 const int FORGERY_LAST = 40;
+// Genuine samples 1 ... 10 were written in a first session, 11 ... 20 in a second one:
+// models are enrolled from the first, as a writer enrols once and signs later.
+const int FIRST_SESSION_LAST = 10;
 
 // One writer's samples by sample number (missing numbers are simply absent).
 typedef std::map<int, Signature::Signature> WriterSamples;
@@ -35,8 +39,10 @@ Signature::Signature toSignature(const Tools::InkDrawing& drawing);
 Signature::Signature withoutTilt(const Signature::Signature& signature);
 
 // Reads a corpus: a folder of files named U<writer>S<sample> (SVC2004 text or JSON ink),
-// or one JSON Lines file whose drawings carry such ids. Throws Tools::InkError.
-Corpus loadCorpus(const std::string& path);
+// or one JSON Lines file whose drawings carry such ids, with the time stamps conditioned as
+// the signature tools condition them. Throws Tools::InkError.
+Corpus loadCorpus(const std::string& path,
+                  Tools::TimeConditioning conditioning = Tools::HOST_TIME_CONDITIONING);
 
 } // namespace SigTrain
 } // namespace Vek

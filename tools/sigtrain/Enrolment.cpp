@@ -1,5 +1,6 @@
 #include "Enrolment.h"
 
+#include "sign/EnrolmentRecovery.h"
 #include "signature/ComparisonVector.h"
 #include "signature/FeatureExtractor.h"
 #include "signature/TimestampConditioning.h"
@@ -8,17 +9,17 @@
 namespace Vek {
 namespace SigTrain {
 
-Enrolment enrol(const std::vector<const Signature::Signature*>& samples, size_t wanted)
+Enrolment enrol(const std::vector<const Signature::Signature*>& samples, size_t wanted, bool recover)
 {
+    const Tools::RecoveredEnrolment e = Tools::enrolWithRecovery(
+        samples, wanted, Tools::TrainerSettings(), recover ? Tools::EnrolmentRecovery::MAX_RESTARTS : 0);
     Enrolment result;
-    Signature::Trainer trainer;
-    for (size_t i = 0; i < samples.size() && trainer.getSignaturesNumber() < wanted; ++i) {
-        if (trainer.addSignature(*samples[i]) == Signature::Trainer::SignatureAccepted)
-            result.accepted.push_back(i);
-        else
-            result.refused.push_back(i);
-    }
-    result.model = trainer.trainModel();
+    result.model = e.model;
+    result.accepted = e.held;
+    result.restarts = e.restarts;
+    for (const Tools::EnrolmentStep& step : e.steps)
+        if (step.result != Signature::Trainer::SignatureAccepted)
+            ++result.refusals;
     return result;
 }
 

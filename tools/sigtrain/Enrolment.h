@@ -14,12 +14,15 @@ namespace SigTrain {
 // A model enrolled the way a host enrols one: samples fed to a default Trainer in turn.
 struct Enrolment {
     Signature::UserModel model;     // no model when fewer than 3 samples were accepted
-    std::vector<size_t> accepted;   // positions (in the given list) of the accepted samples
-    std::vector<size_t> refused;    // positions the trainer refused
+    std::vector<size_t> accepted;   // positions (in the given list) of the samples in the model, in template order
+    size_t refusals = 0;            // answers other than accepted (a sample offered again counts again)
+    size_t restarts = 0;            // times the host started again without its first sample
 };
 
-// Feeds the samples in order until `wanted` are accepted or the list ends, then trains.
-Enrolment enrol(const std::vector<const Signature::Signature*>& samples, size_t wanted);
+// Feeds the samples in order until `wanted` are accepted or the list ends, then trains;
+// with `recover`, the host restarts as inksign enrol does when an atypical first sample
+// blocks the rest.
+Enrolment enrol(const std::vector<const Signature::Signature*>& samples, size_t wanted, bool recover);
 
 // A probe's features as the verifier computes them; null when the verifier would refuse
 // the probe before scoring it (malformed or unmeasurable).

@@ -20,10 +20,15 @@ PreparedCorpus::PreparedCorpus(const Corpus& corpus, const std::vector<int>& wri
                     p.setPressure(p.getPressure() * pressureScale);
                     tilt = tilt || p.getTilt() != 0 || p.getOrientation() != 0;
                 }
-            PreparedSample zeroed{withoutTilt(recorded), nullptr};
+            PreparedSample zeroed{withoutTilt(recorded), nullptr, BaselineSequence()};
             zeroed.features = probeFeatures(zeroed.signature);
-            PreparedSample asRecorded{recorded, nullptr};
+            PreparedSample asRecorded{recorded, nullptr, BaselineSequence()};
             asRecorded.features = probeFeatures(asRecorded.signature);
+            if (asRecorded.features) {
+                // x, y and pressure do not depend on tilt.
+                asRecorded.baseline = baselineSequence(recorded);
+                zeroed.baseline = asRecorded.baseline;
+            }
             m_samples[static_cast<int>(TiltMode::Recorded)][w][entry.first] = std::move(asRecorded);
             m_samples[static_cast<int>(TiltMode::Zeroed)][w][entry.first] = std::move(zeroed);
         }

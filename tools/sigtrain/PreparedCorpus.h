@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "Baseline.h"
 #include "Corpus.h"
 #include "signature/SignatureFeatures.h"
 
@@ -18,6 +19,7 @@ enum class TiltMode { Recorded = 0, Zeroed = 1 };
 struct PreparedSample {
     Signature::Signature signature;
     std::shared_ptr<const Signature::SignatureFeatures> features;  // null: the verifier refuses it
+    BaselineSequence baseline;  // empty when `features` is null
 };
 
 // The corpus restricted to some writers, each sample in both tilt modes with its probe

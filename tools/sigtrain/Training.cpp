@@ -28,14 +28,14 @@ const double SKILLED_MASS = 0.3;
 const double RANDOM_MASS = 0.2;
 const float NO_TILT_OFFSET = 1.5f;
 
-// More draws where a model leaves few genuine samples to probe with.
+// More draws where a model leaves few genuine samples to probe with; models of more than
+// 10 templates take the second session in order, so one draw differs from another only
+// in the first session's order.
 size_t drawsFor(size_t templates)
 {
-    if (templates <= 12)
-        return 2;
-    if (templates <= 16)
+    if (templates <= 10)
         return 3;
-    return 4;
+    return 2;
 }
 
 struct ProbeSource {
@@ -144,15 +144,21 @@ std::vector<TrainingProbe> collectProbes(const PreparedCorpus& corpus, const Tra
             }
             for (size_t n = FIRST_TEMPLATES; n <= LAST_ENROLLED_TEMPLATES; ++n) {
                 for (size_t draw = 0; draw < drawsFor(n); ++draw) {
+                    // Enrolment from the first session in random order; larger models go on
+                    // with the second session in the order it was written, as an adapting
+                    // verifier adds later signatures.
                     std::vector<int> order;
-                    for (int s = GENUINE_FIRST; s <= GENUINE_LAST; ++s)
+                    for (int s = GENUINE_FIRST; s <= FIRST_SESSION_LAST; ++s)
                         if (corpus.sample(writer, s, mode))
                             order.push_back(s);
                     random.shuffle(order);
+                    for (int s = FIRST_SESSION_LAST + 1; s <= GENUINE_LAST && n > FIRST_SESSION_LAST - GENUINE_FIRST + 1; ++s)
+                        if (corpus.sample(writer, s, mode))
+                            order.push_back(s);
                     std::vector<const Signature::Signature*> samples;
                     for (int s : order)
                         samples.push_back(&corpus.sample(writer, s, mode)->signature);
-                    const Enrolment e = enrol(samples, n);
+                    const Enrolment e = enrol(samples, n, options.recover);
                     if (!e.model.isValid())
                         continue;
                     TrainingProbe model;
@@ -162,15 +168,16 @@ std::vector<TrainingProbe> collectProbes(const PreparedCorpus& corpus, const Tra
                     model.tilt = mode == TiltMode::Recorded;
                     ++classes[model.writerClass];
 
-                    std::vector<bool> used(order.size(), false);
-                    for (size_t i : e.accepted)
-                        used[i] = true;
+                    std::set<int> inModel;
                     std::vector<const PreparedSample*> genuine, skilled, templates;
-                    for (size_t i : e.accepted)
+                    for (size_t i : e.accepted) {
                         templates.push_back(corpus.sample(writer, order[i], mode));
-                    for (size_t i = 0; i < order.size(); ++i)
-                        if (!used[i])
-                            genuine.push_back(corpus.sample(writer, order[i], mode));
+                        inModel.insert(order[i]);
+                    }
+                    // Genuine probes come from the second session only, signed after enrolment.
+                    for (int s = FIRST_SESSION_LAST + 1; s <= GENUINE_LAST; ++s)
+                        if (!inModel.count(s))
+                            genuine.push_back(corpus.sample(writer, s, mode));
                     for (int s = FORGERY_FIRST; s <= FORGERY_LAST; ++s)
                         skilled.push_back(corpus.sample(writer, s, mode));
                     ProbeSource source{cache, templates, *e.model.getData(), checked, mismatches};
@@ -226,7 +233,7 @@ std::vector<TrainedTable> trainTables(const std::vector<TrainingProbe>& probes, 
             if (found)
                 break;
         }
-        table.entries = boostTable(chosen.probes, slot.entries);
+        table.entries = learnTable(options.method, chosen.probes, slot.entries);
         table.provenance = chosen.provenance;
         log << "class " << slot.writerClass << (slot.shared ? " shared " : " ") << slot.firstCount;
         if (slot.shared)

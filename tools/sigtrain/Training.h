@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Boosting.h"
+#include "Vote.h"
 #include "PreparedCorpus.h"
 
 namespace Vek {
@@ -25,12 +26,15 @@ struct TrainingOptions {
     size_t randomForgeries = 40;  // other writers' genuine samples per writer and tilt mode
     size_t minimumWriters = 6;    // a table needs probes of at least this many writers
     size_t minimumGenuine = 80;   // and at least this many genuine probes
+    bool recover = true;          // enrol as inksign enrol does, restarting without an atypical first sample
+    TableMethod method = TableMethod::Boost;
 };
 
-// Enrols every writer with 3 ... 19 samples (twice: with tilt data as recorded and with it
-// zeroed; more random draws where few genuine samples remain to probe with) and measures
-// the remaining genuine samples, the writer's skilled forgeries and other writers' genuine
-// samples against each model.
+// The deployment protocol: every writer is enrolled from its first session (samples
+// 1 ... 10, random order, as many draws as useful) with 3 ... 10 templates, and with 11 ... 19
+// by going on with the second session in order; the second session's samples that are not
+// templates are the genuine probes, with the writer's skilled forgeries and other writers'
+// genuine samples. Twice: with tilt data as recorded and with it zeroed.
 std::vector<TrainingProbe> collectProbes(const PreparedCorpus& corpus, const TrainingOptions& options,
                                          std::ostream& log);
 

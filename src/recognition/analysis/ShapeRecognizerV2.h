@@ -15,6 +15,10 @@ public:
     ShapeRecognizerV2();
     ~ShapeRecognizerV2();
 
+    // One result per figure found among the strokes (points in drawing units, the
+    // context's density in points per inch), with only the types the context makes
+    // available. No strokes give no results; empty, non-finite or degenerate strokes are
+    // never an error. Each call is independent of the others.
     RecognitionResultVector recognize(const VectorPointFVectors& strokes, const RecognitionContext& context);
 };
 

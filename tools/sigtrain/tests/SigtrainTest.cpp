@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "Boosting.h"
+#include "LearnerChecks.h"
 #include "Commands.h"
 #include "Corpus.h"
 #include "ErrorRates.h"
 #include "signature/ComparisonVector.h"
 
 using namespace Vek::SigTrain;
+using Vek::SigTrain::Testing::pointers;
 using Vek::Signature::ClassifierTable;
 
 namespace {
@@ -22,14 +24,6 @@ LabelledProbe probe(bool genuine, float value, float offset = 0, size_t feature 
     p.genuine = genuine;
     p.offset = offset;
     return p;
-}
-
-std::vector<const LabelledProbe*> pointers(const std::vector<LabelledProbe>& probes)
-{
-    std::vector<const LabelledProbe*> out;
-    for (const LabelledProbe& p : probes)
-        out.push_back(&p);
-    return out;
 }
 
 } // namespace
@@ -46,18 +40,7 @@ TEST(Boosting, FindsTheSeparatingTestWithinTheLimits)
     EXPECT_EQ(table[0].feature, 5u);
     EXPECT_GE(table[0].threshold, 0.59f);
     EXPECT_LT(table[0].threshold, 1.9f);
-    float sum = 0;
-    for (const auto& e : table) {
-        EXPECT_LE(e.feature, LAST_USABLE_FEATURE);
-        EXPECT_GE(e.weight, MIN_WEIGHT);
-        EXPECT_LE(e.weight, MAX_WEIGHT);
-        const ThresholdGrid g = thresholdGrid(e.feature);
-        EXPECT_GE(e.threshold, gridThreshold(g.firstStep));
-        EXPECT_LE(e.threshold, gridThreshold(g.lastStep));
-        sum += e.weight;
-    }
-    EXPECT_GE(sum, MIN_WEIGHT_SUM);
-    EXPECT_LE(sum, MAX_WEIGHT_SUM);
+    Testing::expectWithinLimits(table);
     // Probes without tilt data must clear the verifier's margin of 1.5.
     for (const LabelledProbe& p : probes) {
         const float score = Vek::Signature::classifierScore(table, p.comparison, 1.0f);

@@ -1,6 +1,5 @@
-#include "recognition/properties/ShapePropertiesInstaller.h"
+#include "recognition/properties/RegistryPropertiesFactory.h"
 
-#include "geometry/ShapePropertiesFactory.h"
 #include "recognition/properties/PropertiesRegistry.h"
 
 namespace Vek {
@@ -26,19 +25,13 @@ public:
 
 } // namespace
 
-void installShapeProperties()
-{
-    // Never destroyed: ShapeInfos made during the process's exit still need it.
-    static const RegistryPropertiesFactory* const factory = new RegistryPropertiesFactory;
-    setShapePropertiesFactory(factory);
-}
-
 } // namespace Recognition
 } // namespace Vek
 
-// The build names this symbol as undefined for every program linking the layer, so the
-// linker always keeps this unit and its initializer runs at start-up.
-extern "C" {
-extern const int vek_shape_properties_hook;
-const int vek_shape_properties_hook = (Vek::Recognition::installShapeProperties(), 1);
+const Vek::Recognition::IShapePropertiesFactory* vek_shape_properties_factory()
+{
+    // Never destroyed: ShapeInfos made during the process's exit still need it.
+    static const Vek::Recognition::IShapePropertiesFactory* const factory =
+        new Vek::Recognition::RegistryPropertiesFactory;
+    return factory;
 }

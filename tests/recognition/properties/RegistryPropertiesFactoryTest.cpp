@@ -6,7 +6,7 @@
 #include "geometry/ShapeInfo.h"
 
 // A program that links the properties layer makes every ShapeInfo through the
-// properties registry, without calling anything first.
+// properties registry, without calling anything first, even before main.
 
 using namespace Vek;
 using namespace Vek::Recognition;
@@ -20,7 +20,15 @@ PointFVector square()
     return {PointF(0, 0), PointF(10, 0), PointF(10, 10), PointF(0, 10)};
 }
 
+// Made during static initialization, in whatever order the units are initialized.
+const ShapeInfo kMadeBeforeMain(Line, RectF(2, 3, 6, 9));
+
 } // namespace
+
+TEST(RegistryPropertiesFactory, ShapesMadeBeforeMainHaveTheirProperties)
+{
+    EXPECT_EQ(kMadeBeforeMain.getRecognizedPoints().size(), 2u);
+}
 
 TEST(ShapeInfo, ValidityAndDefaults)
 {
