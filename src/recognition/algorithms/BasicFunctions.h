@@ -25,6 +25,13 @@ bool comparableLengths(float a, float b, float ratio);
 // Real roots of a·t² + b·t + c, ascending.
 std::vector<double> quadraticRoots(double a, double b, double c);
 
+// Distinct real roots of a·t³ + b·t² + c·t + d, ascending: the closed form (Cardano for
+// one real root, the trigonometric form for three), each root then polished by Newton
+// steps that are kept only while they shrink the residual. A cubic term negligible
+// against the others leaves the quadratic's roots; non-finite or all-zero coefficients
+// give none.
+std::vector<double> cubicRoots(double a, double b, double c, double d);
+
 // Number of points of the cyclic range first … last in a sequence of n points
 // (0 when an index is out of range).
 size_t cyclicCount(size_t first, size_t last, size_t n);

@@ -139,21 +139,60 @@ CubicBezierFit fitCubicBezier(const PointFVector& points)
     return fit;
 }
 
+namespace {
+
+// Offsets across the unit vector of the direction (dx, dy) of the four control points, in
+// the order P0, C1, C2, P3; false when the direction has no usable length.
+bool controlOffsets(const CubicBezier& curve, double dx, double dy, double offsets[4], double& ux, double& uy)
+{
+    const double len = std::hypot(dx, dy);
+    if (!(len > 0) || !std::isfinite(len))
+        return false;
+    ux = dx / len;
+    uy = dy / len;
+    const PointF* points[4] = {&curve.p0, &curve.c1, &curve.c2, &curve.p3};
+    for (int i = 0; i < 4; ++i)
+        offsets[i] = ux * points[i]->y - uy * points[i]->x;
+    return true;
+}
+
+// The stationary parameters of the offset across (dx, dy), ascending.
+std::vector<double> stationaryAcross(const CubicBezier& curve, double dx, double dy)
+{
+    double o[4], ux, uy;
+    if (!controlOffsets(curve, dx, dy, o, ux, uy))
+        return std::vector<double>();
+    const double a = o[0], d = o[1], e = o[2], b = o[3];
+    return quadraticRoots(3 * b - 9 * e + 9 * d - 3 * a, 6 * e - 12 * d + 6 * a, 3 * d - 3 * a);
+}
+
+} // namespace
+
+std::vector<double> offsetStationaryParameters(const CubicBezier& curve, const PointF& direction)
+{
+    return stationaryAcross(curve, direction.x, direction.y);
+}
+
 std::vector<double> offsetExtrema(const CubicBezier& curve)
 {
     std::vector<double> result;
     const double dx = double(curve.p3.x) - curve.p0.x, dy = double(curve.p3.y) - curve.p0.y;
-    const double len = std::hypot(dx, dy);
-    if (!(len > 0) || !std::isfinite(len))
-        return result;
-    const double ux = dx / len, uy = dy / len;
-    const auto offset = [ux, uy](const PointF& p) { return ux * p.y - uy * p.x; };
-    const double a = offset(curve.p0), d = offset(curve.c1), e = offset(curve.c2), b = offset(curve.p3);
-    for (double t : quadraticRoots(3 * b - 9 * e + 9 * d - 3 * a, 6 * e - 12 * d + 6 * a, 3 * d - 3 * a)) {
+    for (double t : stationaryAcross(curve, dx, dy)) {
         if (t > 0 && t < 1)
             result.push_back(t);
     }
     return result;
+}
+
+std::vector<double> lineCrossingParameters(const CubicBezier& curve, const PointF& linePoint, const PointF& direction)
+{
+    double o[4], ux, uy;
+    if (!controlOffsets(curve, direction.x, direction.y, o, ux, uy))
+        return std::vector<double>();
+    const double a = o[0], d = o[1], e = o[2], b = o[3];
+    const double level = ux * linePoint.y - uy * linePoint.x;
+    // The offset of B(t) in the power basis, less the line's own offset.
+    return cubicRoots(b - a + 3 * d - 3 * e, 3 * (a - 2 * d + e), 3 * (d - a), a - level);
 }
 
 } // namespace RecognitionAlgorithms

@@ -36,6 +36,16 @@ CubicBezierFit fitCubicBezier(const PointFVector& points);
 // Parameters in (0, 1) where the curve's signed offset from its chord P0P3 is stationary.
 std::vector<double> offsetExtrema(const CubicBezier& curve);
 
+// Every real parameter, ascending and not restricted to [0, 1], where the curve's signed
+// offset across `direction` is stationary, i.e. where its tangent is parallel to
+// `direction`. None when the direction has no length or is not finite.
+std::vector<double> offsetStationaryParameters(const CubicBezier& curve, const PointF& direction);
+
+// Every real parameter, ascending and not restricted to [0, 1], where the curve crosses
+// the line through `linePoint` along `direction`. None when the direction has no length
+// or is not finite, or when the curve lies on the line.
+std::vector<double> lineCrossingParameters(const CubicBezier& curve, const PointF& linePoint, const PointF& direction);
+
 } // namespace RecognitionAlgorithms
 } // namespace Vek
 
