@@ -10,7 +10,7 @@
 using namespace Vek;
 using namespace Vek::Recognition;
 using namespace Vek::Recognition::Connectors;
-using namespace Vek::Recognition::Testing;
+using namespace Vek::Testing;
 using Vek::Testing::PointNear;
 
 namespace {

@@ -18,10 +18,12 @@
 #include "support/GeometryMatchers.h"
 
 namespace Vek {
-namespace Recognition {
 namespace Testing {
 
-using Connectors::ShapePartsInfo;
+using Recognition::ConnectorInfo;
+using Recognition::ConnectorRecognitionResult;
+using Recognition::ConnectorRecognitionResultVector;
+using Recognition::Connectors::ShapePartsInfo;
 using RecognitionAlgorithms::Primitive;
 using RecognitionAlgorithms::PrimitiveVector;
 
@@ -130,7 +132,6 @@ inline void expectSoundResults(const ConnectorRecognitionResultVector& results, 
 }
 
 } // namespace Testing
-} // namespace Recognition
 } // namespace Vek
 
 #endif

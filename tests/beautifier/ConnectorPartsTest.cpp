@@ -13,7 +13,7 @@
 using namespace Vek;
 using namespace Vek::Recognition;
 using namespace Vek::Recognition::Connectors;
-using namespace Vek::Recognition::Testing;
+using namespace Vek::Testing;
 using RecognitionAlgorithms::SegmentationOptions;
 using Vek::Testing::PointNear;
 using Vek::Testing::PointsNear;

@@ -11,7 +11,7 @@
 
 using namespace Vek;
 using namespace Vek::Recognition;
-using namespace Vek::Recognition::Testing;
+using namespace Vek::Testing;
 using Vek::Testing::PointNear;
 using Vek::Testing::PointsNear;
 using ::testing::ElementsAre;
