@@ -6,6 +6,7 @@
 #include "beautifier/ConnectorChain.h"
 #include "beautifier/ConnectorEnds.h"
 #include "recognition/algorithms/BasicFunctions.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 
 namespace Vek {
 namespace Recognition {
@@ -22,13 +23,6 @@ const double BISECTOR_ANGLE = 0.6108652;
 // ... and the head reaches 1.5 × half the pair's summed length from the end.
 const float RADIUS_SHARE = 1.5f * 0.5f;
 
-PointF unitTowards(const PointF& from, const PointF& to)
-{
-    const PointF d = to - from;
-    const double len = std::hypot(double(d.x), double(d.y));
-    return len > 0 ? PointF(float(d.x / len), float(d.y / len)) : PointF();
-}
-
 // Do the two chords form a V at the end; u receives their summed length.
 bool formsVAt(const LineF& a, const LineF& b, const LineF& endLine, float& u)
 {
@@ -43,7 +37,7 @@ bool formsVAt(const LineF& a, const LineF& b, const LineF& endLine, float& u)
         return false;
     if (!(j.distanceTo(endLine.getStartPoint()) <= u))
         return false;
-    const PointF bisector = unitTowards(j, oa.getEndPoint()) + unitTowards(j, ob.getEndPoint());
+    const PointF bisector = SShape::unitVector(oa.getEndPoint() - j) + SShape::unitVector(ob.getEndPoint() - j);
     return std::fabs(vectorCos(bisector, endLine.getEndPoint() - endLine.getStartPoint(), 0.0)) >=
            std::cos(BISECTOR_ANGLE);
 }
