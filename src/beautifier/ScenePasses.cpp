@@ -19,7 +19,8 @@ using Recognition::ShapeType;
 
 namespace {
 
-// The shape passes ask for one-stroke-at-a-time figures the way the scene wants them.
+// The recognition mode of the shape passes' contexts (the composite and line-family
+// analyzers tell it from the default 0).
 const int SCENE_RECOGNITION_MODE = 1;
 // Closing loops longer than this share of a stroke are trimmed, as for shapes.
 const float CLOSING_LOOP_RATIO = 0.9f;
