@@ -154,6 +154,29 @@ TEST(SceneRecognizerTest, RecognizedArrowsBecomeConnectorsWithHeadsAtTheirTips)
     EXPECT_THAT(describe(both), ElementsAre("connector 1 heads 1/1 bends 0, width 6"));
 }
 
+// The same rows with the real analyzers: a shaft and its head's V drawn as two strokes come
+// back from shape recognition as an Arrow, and from the scene as one connector with its head
+// at the tip; a head at each end makes a DoubleArrow and a connector with two heads.
+TEST(SceneRecognizerTest, ArrowsDrawnInTwoOrThreeStrokesBecomeConnectorsWithHeads)
+{
+    const PointF tail(40, 200), tip(340, 200);
+    const float halfOpening = 0.5f, barb = 40.0f;
+    Vek::Testing::FigureGenerator pen = figures();
+    const SceneStrokeVector arrow = {stroke(pen.stroke(tail, tip), 4), stroke(pen.headV(tip, Vek::PI_F, barb, halfOpening), 4)};
+    Scene single;
+    EXPECT_TRUE(SceneRecognizer().recognize(single, arrow, RecognitionContext(kPPI), SceneRecognizer::Shapes));
+    ASSERT_THAT(describe(single), ElementsAre("connector 1 heads 1/0 bends 0, width 4"));
+    const ConnectorInfo& c = asConnector(single.getObjects()[0].get())->getConnectorInfo();
+    EXPECT_THAT(c.getBeginPoint(), Vek::Testing::PointNear(tip, 15.0));
+    EXPECT_THAT(c.getEndPoint(), Vek::Testing::PointNear(tail, 15.0));
+
+    SceneStrokeVector doubled = arrow;
+    doubled.push_back(stroke(pen.headV(tail, 0.0f, barb, halfOpening), 4));
+    Scene both;
+    EXPECT_TRUE(SceneRecognizer().recognize(both, doubled, RecognitionContext(kPPI), SceneRecognizer::Shapes));
+    EXPECT_THAT(describe(both), ElementsAre("connector 1 heads 1/1 bends 0, width 4"));
+}
+
 // The pipeline reports only available types: an Arc (not available) comes back Unknown and
 // adds nothing, whichever row the adding rule has for it.
 TEST(SceneRecognizerTest, TypesThatAreNotAvailableNeverReachTheRule)
