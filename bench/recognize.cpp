@@ -1,40 +1,21 @@
-// Shape recognition: one-stroke figures of about 200 points, a page of 50 figures and a
-// 2 000-point scribble. items_per_second counts input points.
+// Shape recognition: one-stroke figures of about 200 points, a page of 50 figures, a
+// 2 000-point scribble, a donut of two rings and callouts drawn in one stroke.
+// items_per_second counts input points.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
-#include "geometry/RecognitionContext.h"
-#include "recognition/analysis/ShapeRecognizerV2.h"
+#include "RecognizeTiming.h"
 
 namespace {
 
 using Vek::PointF;
 using Vek::PointFVector;
 using Vek::VectorPointFVectors;
+using Vek::Bench::along;
+using Vek::Bench::recognize;
 
 const float PI = 3.14159265f;
-
-// A path through the corners, sampled evenly with a small steady wobble.
-PointFVector along(const PointFVector& corners, int count, float wobble)
-{
-    std::vector<float> length(corners.size(), 0);
-    for (size_t i = 1; i < corners.size(); ++i)
-        length[i] = length[i - 1] + corners[i].distanceTo(corners[i - 1]);
-    PointFVector out;
-    size_t j = 1;
-    for (int k = 0; k < count; ++k) {
-        const float target = length.back() * static_cast<float>(k) / static_cast<float>(count - 1);
-        while (j + 1 < corners.size() && length[j] < target)
-            ++j;
-        const float span = length[j] - length[j - 1];
-        const float h = span > 0 ? (target - length[j - 1]) / span : 0;
-        PointF p = corners[j - 1] + (corners[j] - corners[j - 1]) * h;
-        p.y += wobble * std::sin(0.37f * static_cast<float>(k));
-        out.push_back(p);
-    }
-    return out;
-}
 
 PointFVector figure(int kind, float x, float y, float size)
 {
@@ -55,18 +36,6 @@ PointFVector figure(int kind, float x, float y, float size)
         return along({PointF(x + size / 2, y), PointF(x + size, y + size), PointF(x, y + size), PointF(x + size / 2, y)},
                      200, 0.5f);
     }
-}
-
-void recognize(benchmark::State& state, const VectorPointFVectors& strokes)
-{
-    const Vek::Recognition::RecognitionContext context(160.0f);
-    Vek::Recognition::ShapeRecognizerV2 recognizer;
-    size_t points = 0;
-    for (const PointFVector& s : strokes)
-        points += s.size();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(recognizer.recognize(strokes, context));
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points));
 }
 
 void BM_RecognizeLine(benchmark::State& state) { recognize(state, {figure(0, 0, 0, 300)}); }
@@ -98,5 +67,51 @@ BENCHMARK(BM_RecognizeRectangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeTriangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizePageOf50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecognizeScribble2000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// ---- Donuts and callouts --------------------------------------------------------------
+
+namespace {
+
+// An ellipse of `count` points about (cx, cy), from angle `from` through `sweep`.
+PointFVector ellipse(float cx, float cy, float rx, float ry, float from, float sweep, int count)
+{
+    PointFVector out;
+    for (int k = 0; k < count; ++k) {
+        const float a = from + sweep * static_cast<float>(k) / static_cast<float>(count - 1);
+        out.push_back(PointF(cx + rx * std::cos(a), cy + ry * std::sin(a)));
+    }
+    return out;
+}
+
+// Two nested rings drawn as two strokes.
+void BM_RecognizeDonut(benchmark::State& state)
+{
+    recognize(state, {ellipse(150, 150, 150, 110, 0, 2 * PI, 200), ellipse(150, 150, 70, 50, 0, 2 * PI, 120)});
+}
+
+// An ellipse with a tail, one stroke: round the ellipse, out to the tip and back.
+void BM_RecognizeOvalCallout(benchmark::State& state)
+{
+    const float tip = 1.2f, half = 0.2f;
+    PointFVector stroke = ellipse(150, 100, 150, 90, tip + half, 2 * PI - 2 * half, 180);
+    const PointF out(150 + 230 * std::cos(tip), 100 + 150 * std::sin(tip));
+    const PointFVector tail = along({stroke.back(), out, stroke.front()}, 40, 0.3f);
+    stroke.insert(stroke.end(), tail.begin() + 1, tail.end());
+    recognize(state, {stroke});
+}
+
+// A box with a tail at its top-left corner, one stroke.
+void BM_RecognizeRectCallout(benchmark::State& state)
+{
+    recognize(state, {along({PointF(0, 0), PointF(300, 0), PointF(300, 180), PointF(0, 180), PointF(0, 40),
+                             PointF(-130, 20)},
+                            220, 0.5f)});
+}
+
+BENCHMARK(BM_RecognizeDonut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeOvalCallout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeRectCallout)->Unit(benchmark::kMicrosecond);
 
 } // namespace

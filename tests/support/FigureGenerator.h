@@ -88,6 +88,217 @@ public:
         return ellipticArc(radius, radius, start, sweep);
     }
 
+    // ---- Donuts and callouts ----------------------------------------------------------
+    // Figure coordinates as above: y grows downwards on screen, the figure centred on the
+    // origin before placing.
+
+    // A full ellipse with semi-axes rx, ry moved by `offset`, starting at angle `start`.
+    PointFVector ring(float rx, float ry, const PointF& offset, float start = 0.0f)
+    {
+        PointFVector vertices;
+        appendEllipse(vertices, rx, ry, start, start + 6.2831853);
+        for (PointF& v : vertices)
+            v += offset;
+        return polyline(vertices, false);
+    }
+
+    // A rectangular callout in one open stroke: the box from its top-left corner round
+    // its right, bottom and left sides, stopping `baseWidth` short of that corner, then
+    // out to `tip`, where the stroke ends; the tail's other arm is the corner itself.
+    PointFVector rectCalloutStroke(float width, float height, float baseWidth, const PointF& tip)
+    {
+        const float w = width / 2, h = height / 2;
+        return polyline({PointF(-w, -h), PointF(w, -h), PointF(w, h), PointF(-w, h), PointF(-w, -h + baseWidth), tip},
+                        false);
+    }
+
+    // A rectangular callout in one open stroke whose tail sits at the top-left corner: the
+    // box from that corner round to `baseWidth` below it, out to `tip`, back to the top
+    // side `baseWidth` right of the corner and on along it to the top-right corner.
+    PointFVector rectCalloutStrokeAtCorner(float width, float height, float baseWidth, const PointF& tip)
+    {
+        const float w = width / 2, h = height / 2;
+        return polyline({PointF(-w, -h), PointF(w, -h), PointF(w, h), PointF(-w, h), PointF(-w, -h + baseWidth), tip,
+                         PointF(-w + baseWidth, -h), PointF(w, -h)},
+                        false);
+    }
+
+    // Ellipse vertices from parametric angle `from` to `to` (from <= to) about the origin,
+    // both ends included; nothing when to < from.
+    void appendEllipse(PointFVector& vertices, float rx, float ry, double from, double to) const
+    {
+        if (to < from)
+            return;
+        const int steps = std::max(1, int(std::ceil((to - from) * (rx + ry) / 2 / m_style.spacing)));
+        for (int k = 0; k <= steps; ++k) {
+            const double a = from + (to - from) * k / steps;
+            vertices.push_back(PointF(float(rx * std::cos(a)), float(ry * std::sin(a))));
+        }
+    }
+
+    // The point `tailLength` beyond the ellipse (semi-axes rx, ry) in direction `angle`.
+    static PointF beyondEllipse(float rx, float ry, float angle, float tailLength)
+    {
+        const double c = std::cos(angle), s = std::sin(angle);
+        const double reach = rx * ry / std::hypot(ry * c, rx * s) + tailLength;
+        return PointF(float(reach * c), float(reach * s));
+    }
+
+    // An oval callout in one stroke that starts on the ellipse (semi-axes rx, ry) at the
+    // parametric angle `start` and runs towards growing angles: round to the tail's base at
+    // `tipAngle` − `halfOpening`, through the `tail` vertices, back onto the ellipse at
+    // `tipAngle` + `halfOpening`, and on round to the start.
+    PointFVector ovalCalloutStrokeFrom(float rx, float ry, float start, float tipAngle, float halfOpening,
+                                       const PointFVector& tail)
+    {
+        const double turn = 6.2831853;
+        double reachTail = tipAngle - halfOpening;
+        while (reachTail < start)
+            reachTail += turn;
+        PointFVector vertices;
+        appendEllipse(vertices, rx, ry, start, reachTail);
+        vertices.insert(vertices.end(), tail.begin(), tail.end());
+        appendEllipse(vertices, rx, ry, reachTail + 2.0 * halfOpening, start + turn);
+        return polyline(vertices, false);
+    }
+
+    // An oval callout in one stroke from one base point of its tail round the ellipse to
+    // the other, out to the tip `tailLength` beyond the ellipse along `tipAngle` and back
+    // to the first base point.
+    PointFVector ovalCalloutStroke(float rx, float ry, float tipAngle, float tailLength, float halfOpening)
+    {
+        return ovalCalloutStrokeFrom(rx, ry, tipAngle + halfOpening, tipAngle, halfOpening,
+                                     {beyondEllipse(rx, ry, tipAngle, tailLength)});
+    }
+
+    // ---- Connector and scene figures ---------------------------------------------------
+    // (kept together so that other additions merge cleanly above or below)
+
+    // The unit vector at `angle` radians.
+    static PointF direction(float angle) { return PointF(std::cos(angle), std::sin(angle)); }
+
+    // An open arrow head: arm end → tip → arm end, the arms `arm` long at `halfAngle` on
+    // either side of the axis, opening back against `pointing` (the way the head points,
+    // radians).
+    PointFVector vHead(const PointF& tip, float pointing, float arm, float halfAngle)
+    {
+        const PointF a = tip - direction(pointing + halfAngle) * arm;
+        const PointF b = tip - direction(pointing - halfAngle) * arm;
+        return polyline({a, tip, b}, false);
+    }
+
+    // A shaft from `tail` to `tip` continued in the same stroke by an open head drawn as
+    // one arm out and back, then the other arm (the way a V is drawn without lifting the pen).
+    PointFVector arrowStroke(const PointF& tail, const PointF& tip, float arm, float halfAngle)
+    {
+        const float pointing = std::atan2(tip.y - tail.y, tip.x - tail.x);
+        const PointF a = tip - direction(pointing + halfAngle) * arm;
+        const PointF b = tip - direction(pointing - halfAngle) * arm;
+        return polyline({tail, tip, a, tip, b}, false);
+    }
+
+    // A shaft from `tail` to `end` continued by a closed triangular head: the stroke turns
+    // across the shaft to one base corner, runs to the tip `length` ahead, to the other base
+    // corner and back to the base's middle; the base is `base` wide.
+    PointFVector triangleHeadStroke(const PointF& tail, const PointF& end, float base, float length)
+    {
+        const float pointing = std::atan2(end.y - tail.y, end.x - tail.x);
+        const PointF across = direction(pointing + HALF_PI_F) * (base / 2);
+        const PointF tip = end + direction(pointing) * length;
+        return polyline({tail, end, end + across, tip, end - across, end}, false);
+    }
+
+    // A shaft along +x from `tail` to `end`, then a hooked cap in the same stroke: a
+    // circular arc starting `below` under the shaft's line right at its end, bulging
+    // `ahead` past it and ending `above` over the line (y grows upwards here).
+    PointFVector hookStroke(const PointF& tail, const PointF& end, float below, float above, float ahead)
+    {
+        PointFVector points = polyline({tail, end}, false);
+        const float half = (below + above) / 2, middleY = end.y + (above - below) / 2;
+        // Circle through the cap's two ends whose rightmost point lies `ahead` past the end.
+        const float centreX = end.x + (ahead * ahead - half * half) / (2 * ahead);
+        const float r = end.x + ahead - centreX;
+        const float a = std::atan2(half, end.x - centreX);
+        const int steps = std::max(8, int(std::ceil(2 * a * r / m_style.spacing)));
+        for (int k = 0; k <= steps; ++k) {
+            const float t = -a + 2 * a * float(k) / float(steps);
+            points.push_back(place(PointF(centreX + r * std::cos(t), middleY + r * std::sin(t))));
+        }
+        return points;
+    }
+
+    // A scribble: a tight zigzag of `turns` strokes up and down a height × width box,
+    // advancing across it (the turns are too close to be corners of a connector).
+    PointFVector scribble(float width, float height, int turns)
+    {
+        PointFVector vertices;
+        for (int k = 0; k <= turns; ++k) {
+            const float x = -width / 2 + width * float(k) / float(std::max(1, turns));
+            vertices.push_back(PointF(x, k % 2 ? height / 2 : -height / 2));
+        }
+        return polyline(vertices, false);
+    }
+
+    PointFVector diamond(float width, float height)
+    {
+        return polyline({PointF(0, -height / 2), PointF(width / 2, 0), PointF(0, height / 2), PointF(-width / 2, 0)},
+                        true);
+    }
+
+    // The points moved by `by`.
+    static PointFVector shifted(PointFVector points, const PointF& by)
+    {
+        for (PointF& p : points)
+            p += by;
+        return points;
+    }
+
+    // A page of diagram ink, `strokeCount` strokes on a grid of 220-unit cells, ten cells
+    // a row, cycling through: a straight line, an elbow, a line with its V head drawn as
+    // a second stroke, an arrow drawn in one stroke, a box, a circle, a gentle curve, a
+    // scribble and a line ending in a triangle head.
+    std::vector<PointFVector> diagramPage(size_t strokeCount)
+    {
+        std::vector<PointFVector> page;
+        for (size_t cell = 0; page.size() < strokeCount; ++cell) {
+            const PointF o(220.0f * float(cell % 10), 220.0f * float(cell / 10));
+            switch (cell % 9) {
+            case 0:
+                page.push_back(shifted(polyline({PointF(10, 20), PointF(190, 170)}, false), o));
+                break;
+            case 1:
+                page.push_back(shifted(polyline({PointF(10, 10), PointF(10, 180), PointF(190, 180)}, false), o));
+                break;
+            case 2:
+                page.push_back(shifted(polyline({PointF(10, 100), PointF(180, 100)}, false), o));
+                if (page.size() < strokeCount)
+                    page.push_back(shifted(vHead(PointF(182, 100), 0.0f, 30.0f, 0.7f), o));
+                break;
+            case 3:
+                page.push_back(shifted(arrowStroke(PointF(100, 190), PointF(100, 20), 30.0f, 0.6f), o));
+                break;
+            case 4:
+                page.push_back(shifted(rectangle(160, 110), o + PointF(100, 100)));
+                break;
+            case 5:
+                page.push_back(shifted(circle(70), o + PointF(100, 100)));
+                break;
+            case 6:
+                page.push_back(shifted(ellipticArc(90, 40, 3.4f, 2.6f), o + PointF(100, 120)));
+                break;
+            case 7:
+                page.push_back(shifted(scribble(120, 80, 12), o + PointF(100, 100)));
+                break;
+            default:
+                page.push_back(shifted(triangleHeadStroke(PointF(10, 100), PointF(150, 100), 30.0f, 25.0f), o));
+                break;
+            }
+        }
+        return page;
+    }
+
+    // ---- end of connector and scene figures ---------------------------------------------
+
     // Figure coordinates → drawing coordinates (rotated, moved, with noise).
     PointF place(const PointF& p)
     {
@@ -98,6 +309,78 @@ public:
         const double jy = jitter(), jx = jitter();
         return PointF(float(m_style.centre.x + x + jx), float(m_style.centre.y + y + jy));
     }
+
+    // ---- Arrows drawn in several strokes ------------------------------------------------
+    // One stroke per call: the strokes of one arrow come from one generator, so they share
+    // its style. Angles in radians, in figure coordinates.
+
+    // A straight stroke from a to b.
+    PointFVector stroke(const PointF& a, const PointF& b) { return polyline({a, b}, false); }
+
+    // The end of a barb of the given length leaving `tip` in direction `angle`.
+    static PointF barbEnd(const PointF& tip, float angle, float length)
+    {
+        return PointF(tip.x + length * std::cos(angle), tip.y + length * std::sin(angle));
+    }
+
+    // A head's V: barb end → tip → barb end, the barbs at ±halfOpening about `direction`
+    // (the direction from the tip into the V's opening, back along the shaft).
+    PointFVector headV(const PointF& tip, float direction, float barb, float halfOpening)
+    {
+        return polyline({barbEnd(tip, direction + halfOpening, barb), tip, barbEnd(tip, direction - halfOpening, barb)},
+                        false);
+    }
+
+    // A shaft that turns into one barb of its head in the same stroke: tail → tip → barb end.
+    PointFVector shaftIntoBarb(const PointF& tail, const PointF& tip, float barb, float halfOpening)
+    {
+        const float back = std::atan2(tail.y - tip.y, tail.x - tip.x);
+        return polyline({tail, tip, barbEnd(tip, back + halfOpening, barb)}, false);
+    }
+
+    // A block arrow drawn as an open outline: its two long sides, the V of its head and
+    // the V at its tail (a second head, a notch, or nothing). It points along +x, from
+    // x = −length / 2 to its tip at x = length / 2, centred on the x axis.
+    enum class BlockTail { Open, Head, Notch };
+    struct BlockArrow {
+        float length = 300;
+        float bodyWidth = 16;
+        float headWidth = 60;   // barb end to barb end
+        float headLength = 60;  // tip to the barbs, along the axis
+        BlockTail tail = BlockTail::Open;
+        float tailDepth = 0;    // the second head's length, or the notch's depth
+    };
+
+    // The long side on the +y side (side > 0) or the −y side, drawn from the tail.
+    PointFVector blockSide(const BlockArrow& a, float side)
+    {
+        const float y = side > 0 ? a.bodyWidth / 2 : -a.bodyWidth / 2;
+        const float from = a.tail == BlockTail::Head ? -a.length / 2 + a.tailDepth : -a.length / 2;
+        return stroke(PointF(from, y), PointF(a.length / 2 - a.headLength, y));
+    }
+
+    // The head's V at the tip.
+    PointFVector blockHead(const BlockArrow& a)
+    {
+        const float base = a.length / 2 - a.headLength;
+        return polyline({PointF(base, -a.headWidth / 2), PointF(a.length / 2, 0), PointF(base, a.headWidth / 2)}, false);
+    }
+
+    // The V at the tail: the second head, or the notch between the tail corners; nothing
+    // for an open tail.
+    PointFVector blockTail(const BlockArrow& a)
+    {
+        const float end = -a.length / 2;
+        if (a.tail == BlockTail::Head)
+            return polyline({PointF(end + a.tailDepth, a.headWidth / 2), PointF(end, 0),
+                             PointF(end + a.tailDepth, -a.headWidth / 2)},
+                            false);
+        if (a.tail == BlockTail::Notch)
+            return polyline({PointF(end, a.bodyWidth / 2), PointF(end + a.tailDepth, 0), PointF(end, -a.bodyWidth / 2)},
+                            false);
+        return PointFVector();
+    }
+    // ---- end of the arrows ---------------------------------------------------------------
 
 private:
     // Uniform in [−noise, noise] from a fixed generator, so every platform draws the same strokes.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "geometry/Constants.h"
+#include "geometry/FuzzyCompare.h"
 
 namespace Vek {
 namespace RecognitionAlgorithms {
@@ -167,6 +168,20 @@ double vectorCos(const PointF& u, const PointF& v, double fallback)
         return fallback;
     const double c = (ux * vx + uy * vy) / (lu * lv);
     return c > 1 ? 1 : (c < -1 ? -1 : c);
+}
+
+float angleBetweenVectors(const PointF& u, const PointF& v)
+{
+    if (!std::isfinite(u.x) || !std::isfinite(u.y) || !std::isfinite(v.x) || !std::isfinite(v.y))
+        return 0.0f;
+    const double angle = std::acos(vectorCos(u, v, 1.0));
+    // Within the fuzzy tolerance the vectors point the same way, whatever the cross product says.
+    if (fuzzyIsNull(float(angle)))
+        return 0.0f;
+    const double cross = double(u.x) * double(v.y) - double(u.y) * double(v.x);
+    const float result = float(cross > 0 ? angle : TWO_PI - angle);
+    // Rounding can land exactly on 2π, which is the same turn as 0.
+    return result >= TWO_PI_F ? 0.0f : result;
 }
 
 } // namespace RecognitionAlgorithms

@@ -42,6 +42,11 @@ PointFVector cyclicRun(const PointFVector& points, size_t first, size_t last);
 // Cosine of the angle between two vectors in double precision; `fallback` when either has zero length.
 double vectorCos(const PointF& u, const PointF& v, double fallback);
 
+// Angle turning u onto v, measured from +x towards +y, in radians in [0, 2π): the
+// arccosine of their cosine, replaced by 2π minus it when u × v is not positive;
+// 0 when either vector has zero length or is not finite.
+float angleBetweenVectors(const PointF& u, const PointF& v);
+
 } // namespace RecognitionAlgorithms
 } // namespace Vek
 

@@ -1,5 +1,6 @@
 #include "recognition/algorithms/CubicBezier.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "recognition/algorithms/BasicFunctions.h"
@@ -30,22 +31,49 @@ PointF CubicBezier::evaluate(float t) const
                   float(w0 * p0.y + w1 * c1.y + w2 * c2.y + w3 * p3.y));
 }
 
+namespace {
+
+// Does the value survive narrowing to float as a finite number?
+bool fitsFloat(double v) { return std::isfinite(v) && std::fabs(v) <= double(FLT_MAX); }
+
+bool isFinitePoint(const PointF& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// A control point from double coordinates, or false when it would leave the float range
+// (points near FLT_MAX give control points beyond it, which narrow to infinity).
+bool narrowPoint(double x, double y, PointF& out)
+{
+    if (!fitsFloat(x) || !fitsFloat(y))
+        return false;
+    out = PointF(float(x), float(y));
+    return true;
+}
+
+} // namespace
+
 CubicBezierFit fitCubicBezier(const PointFVector& points)
 {
     CubicBezierFit fit;
     const size_t n = points.size();
     if (n < 2)
         return fit;
-    if (n == 2) {
-        const PointF& a = points[0];
-        const PointF& b = points[1];
-        fit.curve = CubicBezier(a, (a + b * 2.0f) / 3.0f, (a * 2.0f + b) / 3.0f, b);
-        fit.success = true;
-        return fit;
-    }
-    if (n == 3) {
-        const PointF c = points[1] * 2.0f - (points[0] + points[2]) / 2.0f;
-        fit.curve = CubicBezier(points[0], c, c, points[2]);
+    if (n == 2 || n == 3) {
+        const PointF& a = points.front();
+        const PointF& b = points.back();
+        if (!isFinitePoint(a) || !isFinitePoint(b) || (n == 3 && !isFinitePoint(points[1])))
+            return fit;
+        PointF c1, c2;
+        bool ok;
+        if (n == 2) {
+            ok = narrowPoint((double(a.x) + 2.0 * b.x) / 3.0, (double(a.y) + 2.0 * b.y) / 3.0, c1) &&
+                 narrowPoint((2.0 * a.x + double(b.x)) / 3.0, (2.0 * a.y + double(b.y)) / 3.0, c2);
+        } else {
+            const PointF& m = points[1];
+            ok = narrowPoint(2.0 * m.x - (double(a.x) + b.x) / 2.0, 2.0 * m.y - (double(a.y) + b.y) / 2.0, c1);
+            c2 = c1;
+        }
+        if (!ok)
+            return fit;
+        fit.curve = CubicBezier(a, c1, c2, b);
         fit.success = true;
         return fit;
     }
@@ -93,12 +121,19 @@ CubicBezierFit fitCubicBezier(const PointFVector& points)
         if (!(err <= eps2 * std::min(rr, aa)))
             return fit;
     }
-    fit.curve = CubicBezier(p0, PointF(float(s1[0]), float(s1[1])), PointF(float(s2[0]), float(s2[1])), p3);
+    PointF c1, c2;
+    if (!narrowPoint(s1[0], s1[1], c1) || !narrowPoint(s2[0], s2[1], c2))
+        return fit;
+    const CubicBezier curve(p0, c1, c2, p3);
     double residual = 0;
     for (size_t i = 0; i < n; ++i) {
-        const PointF b = fit.curve.evaluate(float(t[i]));
+        const PointF b = curve.evaluate(float(t[i]));
         residual += std::hypot(double(points[i].x) - b.x, double(points[i].y) - b.y);
     }
+    // Sums of distances between points near the float limit overflow: no usable fit.
+    if (!fitsFloat(residual))
+        return fit;
+    fit.curve = curve;
     fit.residual = float(residual);
     fit.success = true;
     return fit;

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+#include "recognition/analysis/callout/OvalCalloutAnalyzer.h"
+#include "recognition/analysis/callout/RectCalloutAnalyzer.h"
 #include "recognition/analysis/linefamily/AngleAnalyzer.h"
 #include "recognition/analysis/linefamily/ArcAnalyzer.h"
 #include "recognition/analysis/linefamily/CardioidAnalyzer.h"
@@ -33,7 +35,7 @@ struct AnalyzerSlot {
 const AnalyzerSlot ANALYZER_SLOTS[] = {
     {Unknown, true, true, []() -> AnalyzerPtr { return std::make_shared<SShape::VertexAnalyzer>(); }},
     {Moon, true, false, []() -> AnalyzerPtr { return std::make_shared<SmartLines::MoonAnalyzer>(); }},
-    {OvalCallout, true, true, nullptr},  //  3 SmartLines::OvalCalloutAnalyzer(1)
+    {OvalCallout, true, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::OvalCalloutAnalyzer>(true); }},
     {Heart, true, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::CardioidAnalyzer>(true); }},
     // Also owned under Circle.
     {Ellipse, true, true,
@@ -41,7 +43,7 @@ const AnalyzerSlot ANALYZER_SLOTS[] = {
     {Arc, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::ArcAnalyzer>(); }},
     {Line, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::LineAnalyzer>(); }},
     {Angle, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::AngleAnalyzer>(); }},
-    {RectCallout, false, true, nullptr}, //  9 SmartLines::RectCalloutAnalyzer
+    {RectCallout, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::RectCalloutAnalyzer>(); }},
     {Tick, false, true, []() -> AnalyzerPtr { return std::make_shared<SmartLines::TickAnalyzer>(); }},
 };
 

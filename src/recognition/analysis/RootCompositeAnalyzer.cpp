@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "recognition/analysis/arrows/CompositeArrowsAnalyzer.h"
+
 namespace Vek {
 namespace Recognition {
 
@@ -11,8 +13,8 @@ RootCompositeAnalyzer::RootCompositeAnalyzer(const RecognitionContext& context, 
     : m_context(context)
 {
     // The product's composite analyzers, one line each, registered whatever the context:
-    //   if (withProductAnalyzers) registerAnalyzer(Arrow, std::make_shared<SmartLines::CompositeArrowsAnalyzer>());
-    (void)withProductAnalyzers;
+    if (withProductAnalyzers)
+        registerAnalyzer(Arrow, std::make_shared<SmartLines::CompositeArrowsAnalyzer>());
 }
 
 void RootCompositeAnalyzer::registerAnalyzer(ShapeType key, const CompositeAnalyzerPtr& analyzer)

@@ -1,5 +1,11 @@
 #include "recognition/preprocessing/ComplexAnalyzerRegistry.h"
 
+#include <memory>
+
+#include "recognition/analysis/complex/ComplexOvalCalloutAnalyzer.h"
+#include "recognition/analysis/complex/ComplexRectCalloutAnalyzer.h"
+#include "recognition/analysis/complex/DonutAnalyzer.h"
+
 namespace Vek {
 namespace Recognition {
 namespace Preprocessing {
@@ -7,11 +13,13 @@ namespace Preprocessing {
 ComplexAnalyzerList standardComplexAnalyzers(const RecognitionContext& context)
 {
     ComplexAnalyzerList list;
-    // One line per complex analyzer, in this order, each added with its analyzer:
-    // Donut:              if (context.shouldRecognize(Donut)) list.push_back(std::make_shared<ShapeAnalysis::DonutAnalyzer>());
-    // RectCallout_Fusion: if (context.shouldRecognize(RectCallout_Fusion)) list.push_back(... ComplexRectCalloutAnalyzer ...);
-    // OvalCallout_Fusion: if (context.shouldRecognize(OvalCallout_Fusion)) list.push_back(... ComplexOvalCalloutAnalyzer ...);
-    (void)context;
+    // One line per complex analyzer, in this order.
+    if (context.shouldRecognize(Donut))
+        list.push_back(std::make_shared<ShapeAnalysis::DonutAnalyzer>());
+    if (context.shouldRecognize(RectCallout_Fusion))
+        list.push_back(std::make_shared<ShapeAnalysis::ComplexRectCalloutAnalyzer>());
+    if (context.shouldRecognize(OvalCallout_Fusion))
+        list.push_back(std::make_shared<ShapeAnalysis::ComplexOvalCalloutAnalyzer>());
     return list;
 }
 

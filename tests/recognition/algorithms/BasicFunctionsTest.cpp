@@ -44,6 +44,30 @@ TEST(BasicFunctionsTest, TurnSignAndComparableLengths)
         EXPECT_EQ(comparableLengths(c.a, c.b, c.ratio), c.expected) << c.a << " " << c.b << " " << c.ratio;
 }
 
+TEST(BasicFunctionsTest, AngleBetweenVectorsTurnsTowardsPositiveAngles)
+{
+    const float nan = std::nanf("");
+    struct Case {
+        PointF u, v;
+        float expected;
+    } cases[] = {
+        {PointF(1, 0), PointF(0, 1), PI_F / 2},
+        {PointF(1, 0), PointF(0, -1), 3 * PI_F / 2},
+        {PointF(0, 1), PointF(1, 0), 3 * PI_F / 2},
+        {PointF(1, 0), PointF(-1, 0), PI_F},
+        {PointF(2, 2), PointF(-3, 3), PI_F / 2},  // lengths do not matter
+        {PointF(1, 0), PointF(5, 0), 0},
+        {PointF(1, 0), PointF(1, -1e-9f), 0},    // within the tolerance of the same direction
+        {PointF(0, 0), PointF(0, 1), 0},         // no direction
+        {PointF(nan, 0), PointF(0, 1), 0},
+    };
+    for (const Case& c : cases) {
+        const float a = angleBetweenVectors(c.u, c.v);
+        EXPECT_NEAR(a, c.expected, 1e-5f) << "(" << c.u.x << ", " << c.u.y << ") to (" << c.v.x << ", " << c.v.y << ")";
+        EXPECT_LT(a, 2 * PI_F);
+    }
+}
+
 TEST(BasicFunctionsTest, QuadraticRoots)
 {
     std::vector<double> r = quadraticRoots(1, 0, -4);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -53,6 +54,41 @@ double offsetSlope(const CubicBezier& c, double ux, double uy, double t)
     const double dx = 3 * h * h * (c.c1.x - c.p0.x) + 6 * t * h * (c.c2.x - c.c1.x) + 3 * t * t * (c.p3.x - c.c2.x);
     const double dy = 3 * h * h * (c.c1.y - c.p0.y) + 6 * t * h * (c.c2.y - c.c1.y) + 3 * t * t * (c.p3.y - c.c2.y);
     return ux * dy - uy * dx;
+}
+
+// Points whose control points or residual leave the float range: the fit is refused
+// rather than reported with an infinite control point or a NaN residual.
+TEST(CubicBezierTest, RefusesFitsBeyondTheFloatRange)
+{
+    struct Case {
+        const char* name;
+        PointFVector points;
+    };
+    PointFVector bulge;  // 21 points near 3e38 along a bow
+    for (int i = 0; i <= 20; ++i) {
+        const float t = float(i) / 20;
+        bulge.push_back(PointF(3e38f - 2e38f * t, 3e38f * (1 - 4 * (t - 0.5f) * (t - 0.5f))));
+    }
+    const Case cases[] = {
+        {"21 points near 3e38", bulge},
+        {"three points, middle far out", {PointF(0, 0), PointF(FLT_MAX, FLT_MAX), PointF(-FLT_MAX, 0)}},
+        {"three points with NaN", {PointF(0, 0), PointF(NAN, 1), PointF(2, 0)}},
+        {"two points with infinity", {PointF(0, 0), PointF(INFINITY, 1)}},
+    };
+    for (const Case& c : cases) {
+        const CubicBezierFit fit = fitCubicBezier(c.points);
+        EXPECT_FALSE(fit.success) << c.name << ": control points (" << fit.curve.c1.x << ", " << fit.curve.c1.y
+                                  << ") (" << fit.curve.c2.x << ", " << fit.curve.c2.y << "), residual "
+                                  << fit.residual;
+    }
+    // The same bow at ordinary size still fits, with finite numbers.
+    PointFVector small;
+    for (const PointF& p : bulge)
+        small.push_back(PointF(p.x * 1e-36f, p.y * 1e-36f));
+    const CubicBezierFit fit = fitCubicBezier(small);
+    ASSERT_TRUE(fit.success);
+    EXPECT_TRUE(std::isfinite(fit.residual));
+    EXPECT_TRUE(fit.curve.c1.isValid() && fit.curve.c2.isValid());
 }
 
 TEST(OffsetStationaryParametersTest, TangentParallelToTheDirection)

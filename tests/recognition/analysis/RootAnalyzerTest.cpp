@@ -158,6 +158,18 @@ TEST(RootAnalyzer, ExclusionTable)
     EXPECT_FALSE(has(Line, Arc));
 }
 
+TEST(RootAnalyzer, CalloutAnalyzersAreOwnedWhenTheirTypesAreWanted)
+{
+    const RecognitionContext all(160);
+    RootAnalyzer root(all);
+    EXPECT_TRUE(root.hasAnalyzer(OvalCallout));
+    EXPECT_TRUE(root.hasAnalyzer(RectCallout));
+    const RecognitionContext onlyLines(160, ShapeTypeVector{Line}, 0);
+    RootAnalyzer lines(onlyLines);
+    EXPECT_FALSE(lines.hasAnalyzer(OvalCallout));
+    EXPECT_FALSE(lines.hasAnalyzer(RectCallout));
+}
+
 TEST(RootAnalyzer, DisableTypeDropsTheExcludedKeysToo)
 {
     const RecognitionContext context(160);

@@ -1,0 +1,54 @@
+#ifndef VEK_BENCH_RECOGNIZETIMING_H
+#define VEK_BENCH_RECOGNIZETIMING_H
+
+// What the recognition benchmarks share: evenly sampled strokes and the timed call.
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "geometry/RecognitionContext.h"
+#include "recognition/analysis/ShapeRecognizerV2.h"
+
+namespace Vek {
+namespace Bench {
+
+// A path through the corners, sampled evenly with a small steady wobble.
+inline PointFVector along(const PointFVector& corners, int count, float wobble)
+{
+    std::vector<float> length(corners.size(), 0);
+    for (size_t i = 1; i < corners.size(); ++i)
+        length[i] = length[i - 1] + corners[i].distanceTo(corners[i - 1]);
+    PointFVector out;
+    size_t j = 1;
+    for (int k = 0; k < count; ++k) {
+        const float target = length.back() * static_cast<float>(k) / static_cast<float>(count - 1);
+        while (j + 1 < corners.size() && length[j] < target)
+            ++j;
+        const float span = length[j] - length[j - 1];
+        const float h = span > 0 ? (target - length[j - 1]) / span : 0;
+        PointF p = corners[j - 1] + (corners[j] - corners[j - 1]) * h;
+        p.y += wobble * std::sin(0.37f * static_cast<float>(k));
+        out.push_back(p);
+    }
+    return out;
+}
+
+// Recognizes the strokes with a default context; items_per_second counts input points.
+inline void recognize(benchmark::State& state, const VectorPointFVectors& strokes)
+{
+    const Vek::Recognition::RecognitionContext context(160.0f);
+    Vek::Recognition::ShapeRecognizerV2 recognizer;
+    size_t points = 0;
+    for (const PointFVector& s : strokes)
+        points += s.size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recognizer.recognize(strokes, context));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points));
+}
+
+} // namespace Bench
+} // namespace Vek
+
+#endif
