@@ -10,6 +10,7 @@
 
 #include "SceneFixtures.h"
 #include "beautifier/SceneBeautifier.h"
+#include "beautifier/SceneRecognizer.h"
 #include "geometry/Constants.h"
 #include "geometry/ConnectorInfo.h"
 #include "geometry/RecognitionContext.h"
@@ -243,9 +244,9 @@ TEST(SceneBeautifierTest, AligningMovesAFittedChildWithItsParent)
 }
 
 // A page drawn with the pen: two boxes drawn a few degrees off the axes with their
-// centres 15 apart in y, a circle below the first, 10 off its centre in x, and
-// connectors stopping short of them. The figures are recognized one by one and put into
-// the scene as the scene recognizer would; the connectors are placed by hand.
+// centres 15 apart in y, a circle below the first, 10 off its centre in x, and two
+// straight lines stopping short of them. The page goes through the scene recognizer, and
+// also figure by figure with the lines put in as connectors by hand; then everything is on.
 TEST(SceneBeautifierTest, RecognizedPageBeautifiedWithEverything)
 {
     const auto drawn = [](const PointF& centre, float rotation, std::uint32_t seed) {
@@ -256,52 +257,79 @@ TEST(SceneBeautifierTest, RecognizedPageBeautifiedWithEverything)
         style.seed = seed;
         return Vek::Testing::FigureGenerator(style);
     };
+    const PointFVector figures[] = {drawn(PointF(200, 200), 0.08f, 1).rectangle(160, 100),
+                                    drawn(PointF(520, 215), -0.06f, 2).rectangle(160, 100),
+                                    drawn(PointF(210, 480), 0, 3).circle(60)};
+    const PointFVector lines[] = {drawn(PointF(), 0, 4).polyline({PointF(292, 206), PointF(428, 214)}, false),
+                                  drawn(PointF(), 0, 5).polyline({PointF(203, 262), PointF(207, 408)}, false)};
     ShapeRecognizerV2 recognizer;
     const auto best = [&](const PointFVector& stroke) {
         const RecognitionResultVector results = recognizer.recognize({stroke}, RecognitionContext(160));
         return results.empty() || results[0].getShapeInfos().empty() ? ShapeInfo() : results[0].getShapeInfos()[0];
     };
-    Scene scene;
-    scene.addShapeObject(best(drawn(PointF(200, 200), 0.08f, 1).rectangle(160, 100)));
-    scene.addShapeObject(best(drawn(PointF(520, 215), -0.06f, 2).rectangle(160, 100)));
-    scene.addShapeObject(best(drawn(PointF(210, 480), 0, 3).circle(60)));
-    ASSERT_EQ(shapeAt(scene, 0)->getShapeInfo().getShapeType(), Recognition::Rect);
-    ASSERT_EQ(shapeAt(scene, 1)->getShapeInfo().getShapeType(), Recognition::Rect);
-    ASSERT_EQ(shapeAt(scene, 2)->getShapeInfo().getShapeType(), Circle);
-    scene.addConnectorObject(ConnectorInfo(PointF(292, 206), PointF(428, 214)));
-    scene.addConnectorObject(ConnectorInfo(PointF(203, 262), PointF(207, 408)));
-
-    EXPECT_TRUE(SceneBeautifier().process(scene));
-
-    for (size_t i = 0; i < 2; ++i)
-        EXPECT_TRUE(edgesAxisParallel(pointsOfShape(scene, i), 1e-3f)) << "box " << i;
-    EXPECT_NEAR(centreOf(scene, 0).y, centreOf(scene, 1).y, 1e-3);
-    EXPECT_NEAR(centreOf(scene, 0).x, centreOf(scene, 2).x, 1e-3);
-    // Every connector end lies on the outline of a shape: a box side (its corners and
-    // side middles included) or the round shape.
-    const auto onSomeShape = [&](const PointF& p) {
-        for (size_t i = 0; i < 2; ++i) {
-            const RectF box = shapeAt(scene, i)->getShapeInfo().getBounds();
-            const bool withinX = p.x >= box.left - 1e-3f && p.x <= box.right + 1e-3f;
-            const bool withinY = p.y >= box.top - 1e-3f && p.y <= box.bottom + 1e-3f;
-            const bool onVertical = std::fabs(p.x - box.left) < 1e-3f || std::fabs(p.x - box.right) < 1e-3f;
-            const bool onHorizontal = std::fabs(p.y - box.top) < 1e-3f || std::fabs(p.y - box.bottom) < 1e-3f;
-            if ((onVertical && withinY) || (onHorizontal && withinX))
-                return true;
-        }
-        // The circle's box has had its left and right edges shared with the box above,
-        // so it frames an ellipse now.
-        const RectF circle = shapeAt(scene, 2)->getShapeInfo().getBounds();
-        const PointF c = circle.getCenter();
-        const double u = (p.x - c.x) / (circle.getWidth() / 2), v = (p.y - c.y) / (circle.getHeight() / 2);
-        return std::fabs(std::hypot(u, v) - 1) < 1e-4;
+    struct Way {
+        const char* name;
+        std::function<void(Scene&)> fill;
+    } ways[] = {
+        {"scene recognizer",
+         [&](Scene& scene) {
+             SceneStrokeVector strokes;
+             for (const PointFVector& f : figures)
+                 strokes.push_back(SceneStroke(f));
+             for (const PointFVector& l : lines)
+                 strokes.push_back(SceneStroke(l));
+             SceneRecognizer().recognize(scene, strokes, RecognitionContext(160));
+         }},
+        {"figure by figure",
+         [&](Scene& scene) {
+             for (const PointFVector& f : figures)
+                 scene.addShapeObject(best(f));
+             for (const PointFVector& l : lines)
+                 scene.addConnectorObject(ConnectorInfo(l.front(), l.back()));
+         }},
     };
-    for (size_t i = 3; i < 5; ++i) {
-        const ConnectorInfo& c = connectorAt(scene, i)->getConnectorInfo();
-        const PointF b = c.getBeginPoint(), e = c.getEndPoint();
-        EXPECT_TRUE(onSomeShape(b)) << "connector " << i << " begins at (" << b.x << ", " << b.y << ")";
-        EXPECT_TRUE(onSomeShape(e)) << "connector " << i << " ends at (" << e.x << ", " << e.y << ")";
+    for (const Way& way : ways) {
+        Scene scene;
+        way.fill(scene);
+        // The closed shapes in the order drawn, then the connectors.
+        ASSERT_EQ(scene.getChildCount(), 5u) << way.name;
+        ASSERT_TRUE(shapeAt(scene, 0) && shapeAt(scene, 1) && shapeAt(scene, 2)) << way.name;
+        ASSERT_EQ(shapeAt(scene, 0)->getShapeInfo().getShapeType(), Recognition::Rect) << way.name;
+        ASSERT_EQ(shapeAt(scene, 1)->getShapeInfo().getShapeType(), Recognition::Rect) << way.name;
+        ASSERT_EQ(shapeAt(scene, 2)->getShapeInfo().getShapeType(), Circle) << way.name;
+        ASSERT_TRUE(connectorAt(scene, 3) && connectorAt(scene, 4)) << way.name;
 
+        EXPECT_TRUE(SceneBeautifier().process(scene)) << way.name;
+
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_TRUE(edgesAxisParallel(pointsOfShape(scene, i), 1e-3f)) << way.name << ", box " << i;
+        EXPECT_NEAR(centreOf(scene, 0).y, centreOf(scene, 1).y, 1e-3) << way.name;
+        EXPECT_NEAR(centreOf(scene, 0).x, centreOf(scene, 2).x, 1e-3) << way.name;
+        // Every connector end lies on the outline of a shape: a box side (its corners and
+        // side middles included) or the round shape.
+        const auto onSomeShape = [&](const PointF& p) {
+            for (size_t i = 0; i < 2; ++i) {
+                const RectF box = shapeAt(scene, i)->getShapeInfo().getBounds();
+                const bool withinX = p.x >= box.left - 1e-3f && p.x <= box.right + 1e-3f;
+                const bool withinY = p.y >= box.top - 1e-3f && p.y <= box.bottom + 1e-3f;
+                const bool onVertical = std::fabs(p.x - box.left) < 1e-3f || std::fabs(p.x - box.right) < 1e-3f;
+                const bool onHorizontal = std::fabs(p.y - box.top) < 1e-3f || std::fabs(p.y - box.bottom) < 1e-3f;
+                if ((onVertical && withinY) || (onHorizontal && withinX))
+                    return true;
+            }
+            // The circle's box has had its left and right edges shared with the box
+            // above, so it frames an ellipse now.
+            const RectF circle = shapeAt(scene, 2)->getShapeInfo().getBounds();
+            const PointF c = circle.getCenter();
+            const double u = (p.x - c.x) / (circle.getWidth() / 2), v = (p.y - c.y) / (circle.getHeight() / 2);
+            return std::fabs(std::hypot(u, v) - 1) < 1e-4;
+        };
+        for (size_t i = 3; i < 5; ++i) {
+            const ConnectorInfo& c = connectorAt(scene, i)->getConnectorInfo();
+            const PointF b = c.getBeginPoint(), e = c.getEndPoint();
+            EXPECT_TRUE(onSomeShape(b)) << way.name << ", connector " << i << " begins at (" << b.x << ", " << b.y << ")";
+            EXPECT_TRUE(onSomeShape(e)) << way.name << ", connector " << i << " ends at (" << e.x << ", " << e.y << ")";
+        }
     }
 }
 

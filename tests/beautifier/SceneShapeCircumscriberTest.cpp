@@ -13,6 +13,7 @@
 #include "SceneFixtures.h"
 #include "beautifier/Midpoint.h"
 #include "beautifier/SceneBeautifier.h"
+#include "beautifier/SceneRecognizer.h"
 #include "beautifier/SceneShapeCircumscriber.h"
 #include "geometry/RecognitionContext.h"
 #include "geometry/ShapeInfo.h"
@@ -197,9 +198,25 @@ TEST(SceneShapeCircumscriberTest, AligningMovesAFittedChildWithItsParent)
     EXPECT_THAT(pointsOfShape(scene, 1), PointsNear(regularPolygon(PointF(20, 0), 50, 4, 45), 0.01));
 }
 
-// Pages drawn with the pen: each figure recognized on its own, its best candidate put
-// into the scene as the scene recognizer would, then circumscribed. The inner figure
-// becomes the child of the outer one and its outer points reach the outer figure.
+// The index of the one shape of the scene whose type is among `types`; the scene's size
+// when there is none or more than one.
+size_t shapeOfType(const Scene& scene, const std::set<ShapeType>& types)
+{
+    size_t found = scene.getChildCount();
+    for (size_t i = 0; i < scene.getChildCount(); ++i) {
+        SceneObjectShapeImpl* shape = shapeAt(scene, i);
+        if (!shape || !types.count(shape->getShapeInfo().getShapeType()))
+            continue;
+        if (found != scene.getChildCount())
+            return scene.getChildCount();
+        found = i;
+    }
+    return found;
+}
+
+// Pages drawn with the pen, put into a scene by the scene recognizer, and also figure by
+// figure (each stroke's best candidate added as a host would), then circumscribed. The
+// inner figure becomes the child of the outer one and its corners reach the outer figure.
 TEST(SceneShapeCircumscriberTest, RecognizedPagesFitTheInnerFigure)
 {
     const auto pen = [](std::uint32_t seed) {
@@ -226,30 +243,48 @@ TEST(SceneShapeCircumscriberTest, RecognizedPagesFitTheInnerFigure)
         const RecognitionResultVector results = recognizer.recognize({stroke}, RecognitionContext(160));
         return results.empty() || results[0].getShapeInfos().empty() ? ShapeInfo() : results[0].getShapeInfos()[0];
     };
-    for (const Page& page : pages) {
-        Scene scene;
-        scene.addShapeObject(best(page.outer));
-        scene.addShapeObject(best(page.inner));
-        const ShapeType outerType = shapeAt(scene, 0)->getShapeInfo().getShapeType();
-        const ShapeType innerType = shapeAt(scene, 1)->getShapeInfo().getShapeType();
-        ASSERT_TRUE(page.outerTypes.count(outerType)) << page.name << ": outer " << ShapeInfo::nameByType(outerType);
-        ASSERT_TRUE(page.innerTypes.count(innerType)) << page.name << ": inner " << ShapeInfo::nameByType(innerType);
-        EXPECT_TRUE(SceneBeautifier().processShapeCircumscribing(scene)) << page.name;
-        EXPECT_EQ(parentOf(scene, 1), objectAt(scene, 0)) << page.name;
-        EXPECT_EQ(parentOf(scene, 0), nullptr) << page.name;
-        // The outer figure as recognized (a box whose sides may run either way), the
-        // inner corners on the ellipse or circle it frames.
-        const PointFVector outer = pointsOfShape(scene, 0);
-        const PointF side1 = outer[1] - outer[0], side3 = outer[3] - outer[0];
-        const double half1 = distanceBetween(outer[0], outer[1]) / 2, half3 = distanceBetween(outer[0], outer[3]) / 2;
-        EXPECT_NEAR(std::max(half1, half3), std::max(page.a, page.b), 0.05 * page.a) << page.name;
-        EXPECT_NEAR(std::min(half1, half3), std::min(page.a, page.b), 0.05 * page.b) << page.name;
-        const PointF middle = Beautifier::midpoint(outer[0], outer[2]);
-        for (const PointF& p : pointsOfShape(scene, 1)) {
-            const PointF v = p - middle;
-            const double x = (double(v.x) * side1.x + double(v.y) * side1.y) / (2 * half1 * half1);
-            const double y = (double(v.x) * side3.x + double(v.y) * side3.y) / (2 * half3 * half3);
-            EXPECT_NEAR(x * x + y * y, 1, 1e-3) << page.name;
+    struct Way {
+        const char* name;
+        std::function<void(Scene&, const Page&)> fill;
+    } ways[] = {
+        {"scene recognizer",
+         [](Scene& scene, const Page& page) {
+             SceneRecognizer().recognize(scene, {SceneStroke(page.outer), SceneStroke(page.inner)}, RecognitionContext(160));
+         }},
+        {"figure by figure",
+         [&](Scene& scene, const Page& page) {
+             scene.addShapeObject(best(page.outer));
+             scene.addShapeObject(best(page.inner));
+         }},
+    };
+    for (const Way& way : ways) {
+        for (const Page& page : pages) {
+            const std::string what = std::string(page.name) + ", " + way.name;
+            Scene scene;
+            way.fill(scene, page);
+            ASSERT_EQ(scene.getChildCount(), 2u) << what;
+            const size_t outerIndex = shapeOfType(scene, page.outerTypes);
+            const size_t innerIndex = shapeOfType(scene, page.innerTypes);
+            ASSERT_LT(outerIndex, 2u) << what << ": no outer figure";
+            ASSERT_LT(innerIndex, 2u) << what << ": no inner figure";
+            EXPECT_TRUE(SceneBeautifier().processShapeCircumscribing(scene)) << what;
+            EXPECT_EQ(parentOf(scene, innerIndex), objectAt(scene, outerIndex)) << what;
+            EXPECT_EQ(parentOf(scene, outerIndex), nullptr) << what;
+            // The outer figure as recognized (a box whose sides may run either way), the
+            // inner corners on the ellipse or circle it frames.
+            const PointFVector outer = pointsOfShape(scene, outerIndex);
+            const PointF side1 = outer[1] - outer[0], side3 = outer[3] - outer[0];
+            const double half1 = distanceBetween(outer[0], outer[1]) / 2;
+            const double half3 = distanceBetween(outer[0], outer[3]) / 2;
+            EXPECT_NEAR(std::max(half1, half3), std::max(page.a, page.b), 0.05 * page.a) << what;
+            EXPECT_NEAR(std::min(half1, half3), std::min(page.a, page.b), 0.05 * page.b) << what;
+            const PointF middle = Beautifier::midpoint(outer[0], outer[2]);
+            for (const PointF& p : pointsOfShape(scene, innerIndex)) {
+                const PointF v = p - middle;
+                const double x = (double(v.x) * side1.x + double(v.y) * side1.y) / (2 * half1 * half1);
+                const double y = (double(v.x) * side3.x + double(v.y) * side3.y) / (2 * half3 * half3);
+                EXPECT_NEAR(x * x + y * y, 1, 1e-3) << what;
+            }
         }
     }
 }
