@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "RecognizedFigures.h"
 #include "SceneFixtures.h"
 #include "beautifier/SceneBeautifier.h"
 #include "beautifier/SceneRecognizer.h"
@@ -16,7 +17,6 @@
 #include "geometry/RecognitionContext.h"
 #include "geometry/ShapeInfo.h"
 #include "geometry/ShapePropertiesBase.h"
-#include "recognition/analysis/ShapeRecognizerV2.h"
 #include "support/FigureGenerator.h"
 #include "support/GeometryMatchers.h"
 
@@ -262,11 +262,6 @@ TEST(SceneBeautifierTest, RecognizedPageBeautifiedWithEverything)
                                     drawn(PointF(210, 480), 0, 3).circle(60)};
     const PointFVector lines[] = {drawn(PointF(), 0, 4).polyline({PointF(292, 206), PointF(428, 214)}, false),
                                   drawn(PointF(), 0, 5).polyline({PointF(203, 262), PointF(207, 408)}, false)};
-    ShapeRecognizerV2 recognizer;
-    const auto best = [&](const PointFVector& stroke) {
-        const RecognitionResultVector results = recognizer.recognize({stroke}, RecognitionContext(160));
-        return results.empty() || results[0].getShapeInfos().empty() ? ShapeInfo() : results[0].getShapeInfos()[0];
-    };
     struct Way {
         const char* name;
         std::function<void(Scene&)> fill;
@@ -283,7 +278,7 @@ TEST(SceneBeautifierTest, RecognizedPageBeautifiedWithEverything)
         {"figure by figure",
          [&](Scene& scene) {
              for (const PointFVector& f : figures)
-                 scene.addShapeObject(best(f));
+                 scene.addShapeObject(Vek::Testing::bestCandidate(f));
              for (const PointFVector& l : lines)
                  scene.addConnectorObject(ConnectorInfo(l.front(), l.back()));
          }},

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "CircumscribeFixtures.h"
+#include "RecognizedFigures.h"
 #include "SceneFixtures.h"
 #include "beautifier/Midpoint.h"
 #include "beautifier/SceneBeautifier.h"
@@ -17,7 +18,6 @@
 #include "beautifier/SceneShapeCircumscriber.h"
 #include "geometry/RecognitionContext.h"
 #include "geometry/ShapeInfo.h"
-#include "recognition/analysis/ShapeRecognizerV2.h"
 #include "support/FigureGenerator.h"
 #include "support/GeometryMatchers.h"
 
@@ -238,11 +238,6 @@ TEST(SceneShapeCircumscriberTest, RecognizedPagesFitTheInnerFigure)
         {"triangle in a circle", pen(5).circle(100), pen(6).triangle(170), {Circle},
          {Triangle_Equilateral, Triangle_Isosceles}, 100, 100},
     };
-    ShapeRecognizerV2 recognizer;
-    const auto best = [&](const PointFVector& stroke) {
-        const RecognitionResultVector results = recognizer.recognize({stroke}, RecognitionContext(160));
-        return results.empty() || results[0].getShapeInfos().empty() ? ShapeInfo() : results[0].getShapeInfos()[0];
-    };
     struct Way {
         const char* name;
         std::function<void(Scene&, const Page&)> fill;
@@ -253,8 +248,8 @@ TEST(SceneShapeCircumscriberTest, RecognizedPagesFitTheInnerFigure)
          }},
         {"figure by figure",
          [&](Scene& scene, const Page& page) {
-             scene.addShapeObject(best(page.outer));
-             scene.addShapeObject(best(page.inner));
+             scene.addShapeObject(Vek::Testing::bestCandidate(page.outer));
+             scene.addShapeObject(Vek::Testing::bestCandidate(page.inner));
          }},
     };
     for (const Way& way : ways) {
