@@ -490,11 +490,7 @@ TEST(SceneBeautifierTest, BadScenesUnderEveryFlagCombination)
 {
     const SceneBeautifier beautifier;
     for (const BadScene& bad : badScenes()) {
-        const bool large = std::string(bad.name) == "2 000 objects";
         for (int flags = 0; flags < 64; ++flags) {
-            // The large page runs the combinations with linking (the slowest stage) and PROCESS_ALL.
-            if (large && flags != 63 && (flags & SceneBeautifier::PROCESS_LINKING) == 0)
-                continue;
             Scene scene;
             bad.fill(scene);
             const std::vector<bool> finite = finiteObjects(scene);
