@@ -1,9 +1,9 @@
 #include "geometry/ShapePropertiesBase.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "geometry/Constants.h"
+#include "geometry/FuzzyCompare.h"
 #include "geometry/ShapeInfo.h"
 
 namespace Vek {
@@ -55,7 +55,7 @@ float ShapePropertiesBase::angleOfEdge(const PointFVector& points, size_t i0, si
     if (c > 1)
         return 0.0f;
     if (c < -1)
-        return (-c - 1 < 5 * FLT_EPSILON) ? float(PI) : 0.0f;
+        return fuzzyEqual(c, -1.0f) ? float(PI) : 0.0f;
     float angle = std::acos(c);
     if (!fuzzyEqual(angle, 0.0f) && !(d.y / n > 0))
         angle = float(2 * PI) - angle;

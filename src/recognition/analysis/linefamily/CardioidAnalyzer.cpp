@@ -1,9 +1,9 @@
 #include "recognition/analysis/linefamily/CardioidAnalyzer.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "geometry/Constants.h"
+#include "geometry/FuzzyCompare.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/analysis/linefamily/HeartFit.h"
 
@@ -48,7 +48,7 @@ double orientation(int k)
 
 PointFVector rotated(const PointFVector& points, const PointF& centre, double angle)
 {
-    if (std::fabs(angle) < 5 * FLT_EPSILON)
+    if (fuzzyIsNull(float(angle)))
         return points;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
