@@ -27,6 +27,45 @@ inline DrawStyle polygonStyle(float rotation, float noise, unsigned seed = 11)
     return style;
 }
 
+// The figures of five to twelve corners by name, size s (about the half-width).
+inline PointFVector manyCornerPolygon(const std::string& name, float s)
+{
+    using namespace Vek::Testing;
+    if (name == "pentagram")
+        return pentagramCorners(s);
+    if (name == "house")
+        return {PointF(-s, 0.6f * s), PointF(s, 0.6f * s), PointF(s, -0.2f * s), PointF(0, -s), PointF(-s, -0.2f * s)};
+    if (name == "pentagon")
+        return regularPolygonCorners(5, s, -HALF_PI_F);
+    if (name == "chevron6")
+        return {PointF(-0.5f * s, 0), PointF(-s, -0.6f * s), PointF(0.4f * s, -0.6f * s), PointF(s, 0),
+                PointF(0.4f * s, 0.6f * s), PointF(-s, 0.6f * s)};
+    if (name == "chevron5")
+        return {PointF(-0.5f * s, 0), PointF(-s, -0.6f * s), PointF(0.4f * s, -0.6f * s), PointF(s, 0),
+                PointF(-s, 0.6f * s)};
+    if (name == "lShape")
+        return {PointF(-0.6f * s, -s), PointF(0, -s), PointF(0, 0.4f * s), PointF(s, 0.4f * s), PointF(s, s),
+                PointF(-0.6f * s, s)};
+    if (name == "hexagon")
+        return regularPolygonCorners(6, s, 0);
+    if (name == "rectCallout")
+        return {PointF(-s, -0.6f * s), PointF(s, -0.6f * s), PointF(s, 0.6f * s), PointF(0.3f * s, 0.6f * s),
+                PointF(-0.2f * s, 1.2f * s), PointF(-0.3f * s, 0.6f * s), PointF(-s, 0.6f * s)};
+    if (name == "blockArrow")
+        return blockArrowCorners(2 * s, 0.5f * s, 1.1f * s, 0.6f * s);
+    if (name == "star4")
+        return starOutlineCorners(4, s, 0.35f * s);
+    if (name == "notchArrow")
+        return blockArrowCorners(2 * s, 0.5f * s, 1.1f * s, 0.6f * s, 0.3f * s);
+    if (name == "star5")
+        return starOutlineCorners(5, s, 0.42f * s);
+    if (name == "doubleArrow")
+        return doubleBlockArrowCorners(2.4f * s, 0.5f * s, 1.1f * s, 0.5f * s);
+    if (name == "cross")
+        return crossCorners(0.6f * s);
+    return PointFVector();
+}
+
 // The corners of the named polygon of the given size, centred on the origin.
 inline PointFVector polygonCorners(const std::string& name, float s)
 {
@@ -52,7 +91,7 @@ inline PointFVector polygonCorners(const std::string& name, float s)
         return {PointF(-s, 0.6f * s), PointF(s, 0.6f * s), PointF(-s, -0.9f * s)};
     if (name == "scalene")
         return {PointF(-s, 0.5f * s), PointF(s, 0.5f * s), PointF(-0.55f * s, -0.45f * s)};
-    return PointFVector();
+    return manyCornerPolygon(name, s);
 }
 
 inline RecognitionResultVector recognizeStrokes(const VectorPointFVectors& strokes, const RecognitionContext& context)

@@ -216,3 +216,72 @@ TEST(PolygonRecognition, OpenPolylinesAndManyCornersAreNotPolygons)
 }
 
 } // namespace
+
+namespace {
+
+struct ManyCornerCase {
+    const char* name;
+    ShapeType expected;
+    // How far (× size) the ideal corners may lie from the drawn ones: the adjusted forms
+    // move corners on purpose.
+    float tolerance;
+};
+
+const ManyCornerCase MANY_CORNER_CASES[] = {
+    {"pentagram", Pentagram, 0.2f},
+    {"house", Pentagon, 0.2f},
+    // A regular pentagon becomes a house: its walls are made upright.
+    {"pentagon", Pentagon, 0.45f},
+    {"chevron6", Chevron, 0.2f},
+    // The missing shoulder is added where none was drawn.
+    {"chevron5", Chevron, 0.9f},
+    {"lShape", LShape, 0.2f},
+    {"hexagon", Hexagon, 0.2f},
+    {"rectCallout", RectCallout, 0.2f},
+    {"blockArrow", LeftArrow, 0.2f},
+    {"star4", Star4, 0.2f},
+    {"notchArrow", NotchArrow, 0.2f},
+    {"star5", Star5, 0.2f},
+    {"doubleArrow", LeftRightArrow, 0.2f},
+    {"cross", Cross, 0.2f},
+};
+
+// Sizes, turns and noise for the figures of many corners; none of them is bound to the axes.
+const Drawing MANY_CORNER_DRAWINGS[] = {{60, 0, 0}, {120, 0.3f, 0.5f}, {250, -0.5f, 1.0f}, {180, 2.2f, 0.8f}};
+
+TEST(PolygonRecognition, FiguresOfFiveToTwelveCornersComeBackAsTheirShape)
+{
+    for (const ManyCornerCase& c : MANY_CORNER_CASES) {
+        for (const Drawing& d : MANY_CORNER_DRAWINGS) {
+            FigureGenerator g(polygonStyle(d.rotation, d.noise));
+            const PointFVector corners = polygonCorners(c.name, d.size);
+            const ShapeInfo info = bestOf({g.polyline(corners, true)}, DEFAULT_CONTEXT);
+            EXPECT_EQ(info.getShapeType(), c.expected)
+                << c.name << " size " << d.size << " got " << ShapeInfo::nameByType(info.getShapeType());
+            if (info.getShapeType() == c.expected) {
+                FigureGenerator exact(polygonStyle(d.rotation, 0));
+                const PointFVector drawn = placed(exact, corners);
+                EXPECT_LT(cornerError(info.getRecognizedPoints(), drawn), c.tolerance * d.size)
+                    << c.name << " size " << d.size;
+            }
+        }
+    }
+}
+
+TEST(PolygonRecognition, FiguresOfFiveToTwelveCornersInTwoStrokes)
+{
+    for (const ManyCornerCase& c : MANY_CORNER_CASES) {
+        const PointFVector corners = polygonCorners(c.name, 150);
+        const size_t split = corners.size() / 2;
+        PointFVector first(corners.begin(), corners.begin() + long(split) + 1);
+        PointFVector second(corners.begin() + long(split), corners.end());
+        second.push_back(corners.front());
+        FigureGenerator g(polygonStyle(0.1f, 0.5f));
+        const PointFVector a = g.polyline(first, false);
+        const PointFVector b = g.polyline(second, false);
+        const ShapeInfo info = bestOf({a, b}, DEFAULT_CONTEXT);
+        EXPECT_EQ(info.getShapeType(), c.expected) << c.name << " got " << ShapeInfo::nameByType(info.getShapeType());
+    }
+}
+
+} // namespace
