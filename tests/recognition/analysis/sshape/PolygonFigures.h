@@ -4,11 +4,14 @@
 // Polygons drawn with the figure generator (y grows downwards), and what the
 // recognizer makes of them.
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "geometry/RecognitionContext.h"
 #include "recognition/analysis/ShapeRecognizerV2.h"
+#include "recognition/analysis/sshape/SingleVertexAnalyzer.h"
 #include "support/FigureGenerator.h"
 
 namespace Vek {
@@ -107,6 +110,29 @@ inline ShapeInfo bestOf(const VectorPointFVectors& strokes, const RecognitionCon
     if (results.size() != 1 || results[0].getShapeInfos().empty())
         return ShapeInfo();
     return results[0].getShapeInfos().front();
+}
+
+// The candidate one per-shape analyzer makes of the corners, without a figure (graded 1
+// before its factor); invalid when refused.
+inline ShapeInfo candidateOf(SShape::SingleVertexAnalyzer& analyzer, const PointFVector& corners, float ppi = 160)
+{
+    return SShape::evaluateCandidate(analyzer, SShape::SShapeContext(corners, 1, ppi, nullptr));
+}
+
+// Largest distance between matching corners of two polygons of one count, over the best
+// cyclic shift of `b` (same winding); infinity for different counts.
+inline float cyclicDistance(const PointFVector& a, const PointFVector& b)
+{
+    float best = std::numeric_limits<float>::infinity();
+    if (a.size() != b.size() || a.empty())
+        return best;
+    for (size_t k = 0; k < a.size(); ++k) {
+        float worst = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            worst = std::max(worst, a[i].distanceTo(b[(i + k) % a.size()]));
+        best = std::min(best, worst);
+    }
+    return best;
 }
 
 } // namespace Testing
