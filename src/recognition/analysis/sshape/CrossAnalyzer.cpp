@@ -32,15 +32,7 @@ public:
             if (inner[k] - inner[k - 1] != 3)
                 return false;
         }
-        int loose = 0;
-        for (int k = 0; k < 12; ++k) {
-            const float cosine = std::fabs(c.angleCos(c.nextIndex()));
-            if (!(cosine <= CROSS_MAX_COS))
-                return false;
-            if (cosine > CROSS_LOOSE_COS)
-                ++loose;
-        }
-        if (loose > CROSS_MAX_LOOSE)
+        if (!cornersNearSquare(c, CROSS_MAX_COS, CROSS_LOOSE_COS, CROSS_MAX_LOOSE))
             return false;
         c.rotateVertices(inner[0]);
         c.setType(Cross);

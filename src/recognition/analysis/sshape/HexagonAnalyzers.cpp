@@ -37,15 +37,7 @@ public:
         if (c.vertexCount() != 6 || minority.size() != 1)
             return false;
         const int a = minority[0];
-        int loose = 0;
-        for (int k = 0; k < 6; ++k) {
-            const float cosine = std::fabs(c.angleCos(c.nextIndex()));
-            if (!(cosine <= L_MAX_COS))
-                return false;
-            if (cosine > L_LOOSE_COS)
-                ++loose;
-        }
-        if (loose > L_MAX_LOOSE)
+        if (!cornersNearSquare(c, L_MAX_COS, L_LOOSE_COS, L_MAX_LOOSE))
             return false;
         int notParallel = 0;
         for (const auto& pair : L_PARALLEL_PAIRS) {

@@ -78,6 +78,19 @@ bool separates(const PointF& from, const PointF& to, const PointFVector& p, cons
     return sp * sq <= 0;
 }
 
+bool cornersNearSquare(SShapeContext& context, float maxCos, float looseCos, int maxLoose)
+{
+    int loose = 0;
+    for (size_t k = 0; k < context.vertexCount(); ++k) {
+        const float cosine = std::fabs(context.angleCos(context.nextIndex()));
+        if (!(cosine <= maxCos))
+            return false;
+        if (cosine > looseCos)
+            ++loose;
+    }
+    return loose <= maxLoose;
+}
+
 float figureSize(const SShapeContext& context)
 {
     const PointFVector& points = context.getPoints();

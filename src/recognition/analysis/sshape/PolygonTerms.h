@@ -26,6 +26,10 @@ float threePointCos(const PointF& a, const PointF& b, const PointF& c);
 // point of `q` strictly on the other (an empty list counts as on the line, index 0).
 bool separates(const PointF& from, const PointF& to, const PointFVector& p, const PointFVector& q);
 
+// Reading every corner once through the context's cursor (`nextIndex`): none with
+// |cos| above `maxCos`, and at most `maxLoose` above `looseCos`.
+bool cornersNearSquare(SShapeContext& context, float maxCos, float looseCos, int maxLoose);
+
 // max(width, height) of the figure's points, or of the corners when there is no figure.
 float figureSize(const SShapeContext& context);
 

@@ -61,22 +61,28 @@ PointFVector placed(FigureGenerator& g, const PointFVector& corners)
     return out;
 }
 
+// Draws the named polygon in one stroke and expects its type, with the ideal corners
+// within tolerance × size of the drawn ones turned by `idealRotation`.
+void expectOneStroke(const char* name, ShapeType expected, const Drawing& d, float idealRotation, float tolerance)
+{
+    FigureGenerator g(polygonStyle(d.rotation, d.noise));
+    const PointFVector corners = polygonCorners(name, d.size);
+    const ShapeInfo info = bestOf({g.polyline(corners, true)}, DEFAULT_CONTEXT);
+    EXPECT_EQ(info.getShapeType(), expected)
+        << name << " size " << d.size << " got " << ShapeInfo::nameByType(info.getShapeType());
+    if (info.getShapeType() == expected) {
+        FigureGenerator exact(polygonStyle(idealRotation, 0));
+        EXPECT_LT(cornerError(info.getRecognizedPoints(), placed(exact, corners)), tolerance * d.size)
+            << name << " size " << d.size;
+    }
+}
+
 TEST(PolygonRecognition, OneStrokePolygonsComeBackAsTheirShape)
 {
     for (const PolygonCase& c : CASES) {
-        for (const Drawing& d : DRAWINGS) {
-            FigureGenerator g(polygonStyle(d.rotation, d.noise));
-            const PointFVector corners = polygonCorners(c.name, d.size);
-            const ShapeInfo info = bestOf({g.polyline(corners, true)}, DEFAULT_CONTEXT);
-            EXPECT_EQ(info.getShapeType(), c.expected)
-                << c.name << " size " << d.size << " got " << ShapeInfo::nameByType(info.getShapeType());
-            if (info.getShapeType() == c.expected) {
-                // A diamond is put back onto the axes; the others keep the drawn rotation.
-                FigureGenerator exact(polygonStyle(c.expected == Diamond ? 0 : d.rotation, 0));
-                EXPECT_LT(cornerError(info.getRecognizedPoints(), placed(exact, corners)), 0.12f * d.size)
-                    << c.name << " size " << d.size;
-            }
-        }
+        // A diamond is put back onto the axes; the others keep the drawn rotation.
+        for (const Drawing& d : DRAWINGS)
+            expectOneStroke(c.name, c.expected, d, c.expected == Diamond ? 0 : d.rotation, 0.12f);
     }
 }
 
@@ -252,19 +258,8 @@ const Drawing MANY_CORNER_DRAWINGS[] = {{60, 0, 0}, {120, 0.3f, 0.5f}, {250, -0.
 TEST(PolygonRecognition, FiguresOfFiveToTwelveCornersComeBackAsTheirShape)
 {
     for (const ManyCornerCase& c : MANY_CORNER_CASES) {
-        for (const Drawing& d : MANY_CORNER_DRAWINGS) {
-            FigureGenerator g(polygonStyle(d.rotation, d.noise));
-            const PointFVector corners = polygonCorners(c.name, d.size);
-            const ShapeInfo info = bestOf({g.polyline(corners, true)}, DEFAULT_CONTEXT);
-            EXPECT_EQ(info.getShapeType(), c.expected)
-                << c.name << " size " << d.size << " got " << ShapeInfo::nameByType(info.getShapeType());
-            if (info.getShapeType() == c.expected) {
-                FigureGenerator exact(polygonStyle(d.rotation, 0));
-                const PointFVector drawn = placed(exact, corners);
-                EXPECT_LT(cornerError(info.getRecognizedPoints(), drawn), c.tolerance * d.size)
-                    << c.name << " size " << d.size;
-            }
-        }
+        for (const Drawing& d : MANY_CORNER_DRAWINGS)
+            expectOneStroke(c.name, c.expected, d, d.rotation, c.tolerance);
     }
 }
 
