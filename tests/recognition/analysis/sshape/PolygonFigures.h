@@ -54,6 +54,9 @@ inline PointFVector manyCornerPolygon(const std::string& name, float s)
     if (name == "rectCallout")
         return {PointF(-s, -0.6f * s), PointF(s, -0.6f * s), PointF(s, 0.6f * s), PointF(0.3f * s, 0.6f * s),
                 PointF(-0.2f * s, 1.2f * s), PointF(-0.3f * s, 0.6f * s), PointF(-s, 0.6f * s)};
+    if (name == "rectCalloutCorner")
+        return {PointF(-s, -0.6f * s), PointF(s, -0.6f * s), PointF(s, 0.6f * s), PointF(-s, 0.6f * s),
+                PointF(-1.4f * s, 0.1f * s), PointF(-s, -0.1f * s)};
     if (name == "blockArrow")
         return blockArrowCorners(2 * s, 0.5f * s, 1.1f * s, 0.6f * s);
     if (name == "star4")

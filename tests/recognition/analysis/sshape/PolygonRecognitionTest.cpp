@@ -244,6 +244,8 @@ const ManyCornerCase MANY_CORNER_CASES[] = {
     {"lShape", LShape, 0.2f},
     {"hexagon", Hexagon, 0.2f},
     {"rectCallout", RectCallout, 0.2f},
+    // The tail at a corner, six corners: kept as drawn.
+    {"rectCalloutCorner", RectCallout, 0.2f},
     {"blockArrow", LeftArrow, 0.2f},
     {"star4", Star4, 0.2f},
     {"notchArrow", NotchArrow, 0.2f},
@@ -261,6 +263,17 @@ TEST(PolygonRecognition, FiguresOfFiveToTwelveCornersComeBackAsTheirShape)
         for (const Drawing& d : MANY_CORNER_DRAWINGS)
             expectOneStroke(c.name, c.expected, d, d.rotation, c.tolerance);
     }
+}
+
+TEST(PolygonRecognition, FiveLinesAreAPentagramOnlyWhenTheirTipsSumToHalfATurn)
+{
+    FigureGenerator g(polygonStyle(0, 0.3f));
+    const PointFVector star = g.polyline(polygonCorners("pentagram", 120), true);
+    EXPECT_EQ(bestOf({star}, DEFAULT_CONTEXT).getShapeType(), Pentagram);
+    // Five lines whose tips are each between 15° and 65° but sum to 219°.
+    const PointFVector lines = g.polyline(
+        {PointF(140, 70), PointF(70, 200), PointF(20, 60), PointF(80, 70), PointF(60, 80)}, true);
+    EXPECT_FALSE(hasCandidate(recognizeStrokes({lines}, DEFAULT_CONTEXT), Pentagram));
 }
 
 TEST(PolygonRecognition, FiguresOfFiveToTwelveCornersInTwoStrokes)

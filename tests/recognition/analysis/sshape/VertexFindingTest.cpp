@@ -151,6 +151,10 @@ TEST(VertexAnalyzer, RefusesOpenFiguresSmallSidesAndUnregisteredCounts)
     for (int i = 0; i < 9; ++i)
         nine.push_back(PointF(100 * std::cos(0.6981317f * i), 100 * std::sin(0.6981317f * i)));
     EXPECT_FALSE(analyzer.analyze(polygonParts(nine, true), context));
+    PointFVector eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven.push_back(PointF(100 * std::cos(0.5711987f * i), 100 * std::sin(0.5711987f * i)));
+    EXPECT_FALSE(analyzer.analyze(polygonParts(eleven, true), context));
 
     // With PPI 0 the smallest side is 3.2 units (0.02 inch at 160).
     const RecognitionContext noDensity(0);
