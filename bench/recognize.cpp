@@ -1,5 +1,6 @@
 // Shape recognition: one-stroke figures of about 200 points, a page of 50 figures, a
-// 2 000-point scribble, a donut of two rings and callouts drawn in one stroke.
+// 2 000-point scribble, a donut of two rings, callouts drawn in one stroke, a five-pointed
+// star outline and a cross.
 // items_per_second counts input points.
 #include <benchmark/benchmark.h>
 
@@ -113,5 +114,36 @@ void BM_RecognizeRectCallout(benchmark::State& state)
 BENCHMARK(BM_RecognizeDonut)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeOvalCallout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeRectCallout)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// ---- Figures of many corners -----------------------------------------------------------
+
+namespace {
+
+// A five-pointed star outline (ten corners) and a cross (twelve), one stroke each.
+PointFVector starOutline()
+{
+    PointFVector corners;
+    for (int k = 0; k <= 10; ++k) {
+        const float a = -PI / 2 + PI * static_cast<float>(k) / 5;
+        const float r = k % 2 ? 60.0f : 150.0f;
+        corners.push_back(PointF(150 + r * std::cos(a), 150 + r * std::sin(a)));
+    }
+    return along(corners, 240, 0.5f);
+}
+
+void BM_RecognizeStar5(benchmark::State& state) { recognize(state, {starOutline()}); }
+
+void BM_RecognizeCross(benchmark::State& state)
+{
+    recognize(state, {along({PointF(100, 0), PointF(200, 0), PointF(200, 100), PointF(300, 100), PointF(300, 200),
+                             PointF(200, 200), PointF(200, 300), PointF(100, 300), PointF(100, 200), PointF(0, 200),
+                             PointF(0, 100), PointF(100, 100), PointF(100, 0)},
+                            240, 0.5f)});
+}
+
+BENCHMARK(BM_RecognizeStar5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizeCross)->Unit(benchmark::kMicrosecond);
 
 } // namespace

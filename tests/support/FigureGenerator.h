@@ -579,6 +579,73 @@ inline std::vector<RigidMotion> rigidMotions(const PointF& pivot,
 
 // ---- end of figures sampled by count, and rigid motions ----------------------------
 
+// ---- Corners of polygons with five to twelve corners --------------------------------
+// Figure coordinates centred on the origin (y grows downwards on screen), to be drawn
+// with FigureGenerator::polyline(corners, true).
+
+// The regular polygon of n corners on the circle of `radius`, the first at `start` radians.
+inline PointFVector regularPolygonCorners(int n, float radius, float start = 0)
+{
+    PointFVector corners;
+    for (int k = 0; k < n; ++k) {
+        const double a = start + TWO_PI * k / n;
+        corners.push_back(PointF(float(radius * std::cos(a)), float(radius * std::sin(a))));
+    }
+    return corners;
+}
+
+// The outline of a star of `points` tips at `outer` and inner corners at `inner`, tip first.
+inline PointFVector starOutlineCorners(int points, float outer, float inner, float start = -HALF_PI_F)
+{
+    PointFVector corners;
+    for (int k = 0; k < 2 * points; ++k) {
+        const double a = start + PI * k / points;
+        const double r = k % 2 ? inner : outer;
+        corners.push_back(PointF(float(r * std::cos(a)), float(r * std::sin(a))));
+    }
+    return corners;
+}
+
+// The five tips of a pentagram in drawing order (each line to the tip two places on).
+inline PointFVector pentagramCorners(float radius)
+{
+    const PointFVector tips = regularPolygonCorners(5, radius, -HALF_PI_F);
+    return {tips[0], tips[2], tips[4], tips[1], tips[3]};
+}
+
+// A plus sign whose twelve sides are all `side` long, starting at an inner corner.
+inline PointFVector crossCorners(float side)
+{
+    const float h = side / 2, f = 1.5f * side;
+    return {PointF(h, -h), PointF(h, -f), PointF(-h, -f), PointF(-h, -h), PointF(-f, -h), PointF(-f, h),
+            PointF(-h, h), PointF(-h, f), PointF(h, f),  PointF(h, h),  PointF(f, h),  PointF(f, -h)};
+}
+
+// A block arrow pointing along +x, `length` from tail to tip: tip, barb, junction, the
+// tail (two corners, or three with a notch `notch` deep), junction, barb.
+inline PointFVector blockArrowCorners(float length, float body, float head, float headLength, float notch = 0)
+{
+    const float tip = length / 2, base = tip - headLength, tail = -length / 2;
+    PointFVector c = {PointF(tip, 0), PointF(base, -head / 2), PointF(base, -body / 2), PointF(tail, -body / 2)};
+    if (notch > 0)
+        c.push_back(PointF(tail + notch, 0));
+    c.push_back(PointF(tail, body / 2));
+    c.push_back(PointF(base, body / 2));
+    c.push_back(PointF(base, head / 2));
+    return c;
+}
+
+// A block arrow with a head at each end: ten corners, the +x tip first.
+inline PointFVector doubleBlockArrowCorners(float length, float body, float head, float headLength)
+{
+    const float tip = length / 2, base = tip - headLength;
+    return {PointF(tip, 0),     PointF(base, -head / 2),  PointF(base, -body / 2), PointF(-base, -body / 2),
+            PointF(-base, -head / 2), PointF(-tip, 0),   PointF(-base, head / 2),  PointF(-base, body / 2),
+            PointF(base, body / 2),  PointF(base, head / 2)};
+}
+
+// ---- end of polygons with five to twelve corners -------------------------------------
+
 } // namespace Testing
 } // namespace Vek
 

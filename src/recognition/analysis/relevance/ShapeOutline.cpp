@@ -18,7 +18,11 @@ const std::set<ShapeType>& polygonTypes()
         RightAngled_Trapezium, Pentagon, Pentagon_Equilateral, ConcaveFlag, Heptagon, SandGlass,
         Triangle_Equilateral, Triangle_Isosceles, Triangle_RightAngled, Triangle_RightAngled_Isosceles, RectCallout,
         ArrowCallout, QuadArrow, LeftRightTopArrow, Quadrilateral, NotchArrow, RectCallout_Fusion,
-        LeftArrow_Fusion, LeftRightArrow_Fusion, SnipCornerRectangle};
+        LeftArrow_Fusion, LeftRightArrow_Fusion, SnipCornerRectangle,
+        // A pentagram's five tips in drawing order outline it as the five crossing lines
+        // outline the drawn star; without an outline it would have no region at all and
+        // every pentagram would be graded 0.
+        Pentagram};
     return types;
 }
 

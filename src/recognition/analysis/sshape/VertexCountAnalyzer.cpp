@@ -2,7 +2,14 @@
 
 #include <map>
 
+#include "recognition/analysis/sshape/BlockArrowVertexAnalyzers.h"
+#include "recognition/analysis/sshape/ChevronAnalyzers.h"
+#include "recognition/analysis/sshape/CrossAnalyzer.h"
+#include "recognition/analysis/sshape/HexagonAnalyzers.h"
+#include "recognition/analysis/sshape/PentagonAnalyzers.h"
 #include "recognition/analysis/sshape/QuadrilateralAnalyzers.h"
+#include "recognition/analysis/sshape/RectCalloutAnalyzers.h"
+#include "recognition/analysis/sshape/StarAnalyzers.h"
 #include "recognition/analysis/sshape/TriangleAnalyzers.h"
 
 namespace Vek {
@@ -50,6 +57,28 @@ RecognitionItemPtr Analyzer::run(SShapeContext& context, const RecognitionContex
 ThreeVertexAnalyzer::ThreeVertexAnalyzer() { analyzers = makeTriangleAnalyzers(); }
 
 FourVertexAnalyzer::FourVertexAnalyzer() { analyzers = makeQuadrilateralAnalyzers(); }
+
+FiveVertexAnalyzer::FiveVertexAnalyzer()
+{
+    analyzers = {makePentagonStarAnalyzer(), makeFlagAnalyzer(), makePentagonAnalyzer(), makeChevronAnalyzer(5)};
+}
+
+SixVertexAnalyzer::SixVertexAnalyzer()
+{
+    analyzers = {makeHalfPlusAnalyzer(), makeChevronAnalyzer(6), makeEquilateralHexagonAnalyzer(),
+                 makeRectangularCalloutAnalyzer(6)};
+}
+
+SevenVertexAnalyzer::SevenVertexAnalyzer()
+{
+    analyzers = {makeOneSidedArrowAnalyzer(), makeRectangularCalloutAnalyzer(7)};
+}
+
+EightVertexAnalyzer::EightVertexAnalyzer() { analyzers = {makeEightStarAnalyzer(), makeNotchArrowAnalyzer()}; }
+
+TenVertexAnalyzer::TenVertexAnalyzer() { analyzers = {makeEquilateralStarAnalyzer(), makeTwoSidedArrowAnalyzer()}; }
+
+TwelveVertexAnalyzer::TwelveVertexAnalyzer() { analyzers = {makeCrossAnalyzer()}; }
 
 VertexCountAnalyzerPtr makeVertexCountAnalyzer(size_t vertexCount)
 {

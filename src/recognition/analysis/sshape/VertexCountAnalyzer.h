@@ -28,8 +28,7 @@ protected:
 
 typedef std::shared_ptr<Analyzer> VertexCountAnalyzerPtr;
 
-// Each fills its list with the per-shape analyzers of its corner count that the
-// library has; the counts whose shapes are not built yet keep an empty list.
+// Each fills its list with the per-shape analyzers of its corner count.
 class ThreeVertexAnalyzer : public Analyzer {
 public:
     ThreeVertexAnalyzer();
@@ -38,12 +37,36 @@ class FourVertexAnalyzer : public Analyzer {
 public:
     FourVertexAnalyzer();
 };
-class FiveVertexAnalyzer : public Analyzer {};
-class SixVertexAnalyzer : public Analyzer {};
-class SevenVertexAnalyzer : public Analyzer {};
-class EightVertexAnalyzer : public Analyzer {};
-class TenVertexAnalyzer : public Analyzer {};
-class TwelveVertexAnalyzer : public Analyzer {};
+// Pentagram, ConcaveFlag, Pentagon, Chevron (one shoulder blunted).
+class FiveVertexAnalyzer : public Analyzer {
+public:
+    FiveVertexAnalyzer();
+};
+// LShape, Chevron, Hexagon, RectCallout (tail at a corner).
+class SixVertexAnalyzer : public Analyzer {
+public:
+    SixVertexAnalyzer();
+};
+// LeftArrow, RectCallout (tail on a side).
+class SevenVertexAnalyzer : public Analyzer {
+public:
+    SevenVertexAnalyzer();
+};
+// Star4, NotchArrow.
+class EightVertexAnalyzer : public Analyzer {
+public:
+    EightVertexAnalyzer();
+};
+// Star5, LeftRightArrow.
+class TenVertexAnalyzer : public Analyzer {
+public:
+    TenVertexAnalyzer();
+};
+// Cross.
+class TwelveVertexAnalyzer : public Analyzer {
+public:
+    TwelveVertexAnalyzer();
+};
 
 // The analyzer registered for that many corners (3, 4, 5, 6, 7, 8, 10, 12); empty otherwise.
 VertexCountAnalyzerPtr makeVertexCountAnalyzer(size_t vertexCount);

@@ -107,6 +107,22 @@ inline ShapeInfo bestOfAll(const VectorPointFVectors& strokes, const Recognition
     return ShapeInfo();
 }
 
+// The candidate of this type for the figure of all the strokes; invalid when there is none.
+// The outline the strokes close is graded as a polygon as well, so the composite
+// analysis's candidate need not be the best one.
+inline ShapeInfo candidateOfAll(const VectorPointFVectors& strokes, const RecognitionContext& context, ShapeType type)
+{
+    for (const RecognitionResult& r : recognizeStrokes(strokes, context)) {
+        if (r.getIndexesOfGestures().size() != strokes.size())
+            continue;
+        for (const ShapeInfo& info : r.getShapeInfos()) {
+            if (info.getShapeType() == type)
+                return info;
+        }
+    }
+    return ShapeInfo();
+}
+
 // Does any figure have a candidate of this type?
 inline bool anyCandidate(const RecognitionResultVector& results, ShapeType type)
 {

@@ -48,7 +48,9 @@ TEST(ShapeOutline, ByType)
     EXPECT_TRUE(shapeOutline(corners, Ellipse, bounds).empty());
     EXPECT_TRUE(shapeOutline(corners, Line, bounds).empty());
     EXPECT_TRUE(isOutlinePolygonType(SnipCornerRectangle));
-    EXPECT_FALSE(isOutlinePolygonType(Pentagram));
+    // The pentagram's tips outline it; without an outline it would have no region.
+    EXPECT_TRUE(isOutlinePolygonType(Pentagram));
+    EXPECT_FALSE(isOutlinePolygonType(Hexagram));
 
     const PointFVector heart = shapeOutline(corners, Heart, bounds);
     ASSERT_FALSE(heart.empty());
@@ -117,6 +119,18 @@ TEST(AreaOverlap, IdealShapesAgainstFiguresDrawnOnThem)
 }
 
 // Degenerate proposals and figures give 0 (never NaN) and leave the drawn mask alone.
+TEST(AreaOverlap, APentagramDrawnAsFiveCrossingLinesMatchesItsTips)
+{
+    const PointFVector tips = Vek::Testing::translated(Vek::Testing::pentagramCorners(100), PointF(200, 200));
+    PointFVector closed(tips);
+    closed.push_back(tips.front());
+    const Drawn drawn(Vek::Testing::sampledPolyline(closed));
+    EXPECT_GT(areaOverlap(drawn.mask, drawn.bounds, Pentagram, tips), 0.85f);
+    // Turned by a tenth of a turn the tips fall between the drawn ones.
+    const PointFVector turned = Vek::Testing::rotated(tips, PI_F / 5, PointF(200, 200));
+    EXPECT_LT(areaOverlap(drawn.mask, drawn.bounds, Pentagram, turned), 0.6f);
+}
+
 TEST(AreaOverlap, DegenerateInput)
 {
     const Drawn circle(circlePoints(PointF(100, 100), 50, 64));

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <algorithm>
+#include <limits>
 #include <set>
+#include <string>
 
 #include "recognition/analysis/sshape/PolygonScores.h"
 #include "recognition/analysis/sshape/QuadrilateralTests.h"
@@ -263,6 +267,66 @@ TEST(PerShapeAnalyzers, DegenerateCornersAreRefusedWithoutNaN)
         if (info.isValid()) {
             for (const PointF& p : info.getRecognizedPoints())
                 EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        }
+    }
+}
+
+// Degenerate corner lists of every count from five to twelve, fed straight to each
+// analyzer's accept and adjustVertexes: a refusal or finite corners, never a crash.
+TEST(PerShapeAnalyzers, DegenerateCornerListsOfFiveToTwelveCorners)
+{
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    for (size_t n : {5u, 6u, 7u, 8u, 10u, 12u}) {
+        PointFVector ring;
+        for (size_t k = 0; k < n; ++k) {
+            const float a = 6.2831853f * float(k) / float(n);
+            ring.push_back(PointF(100 * std::cos(a), 100 * std::sin(a)));
+        }
+        PointFVector repeated = ring;
+        repeated[1] = repeated[0];
+        repeated[3] = repeated[2];
+        PointFVector collinear;
+        for (size_t k = 0; k < n; ++k)
+            collinear.push_back(PointF(10.0f * float(k), 5.0f * float(k)));
+        PointFVector crossing = ring;
+        std::swap(crossing[0], crossing[n / 2]);
+        PointFVector withNaN = ring;
+        withNaN[2] = PointF(nan, 0);
+        PointFVector withInf = ring;
+        withInf[n - 1] = PointF(0, inf);
+        const struct {
+            const char* name;
+            PointFVector corners;
+        } cases[] = {{"repeated", repeated},           {"collinear", collinear}, {"self-crossing", crossing},
+                     {"one point", PointFVector(n, PointF(7, 7))}, {"NaN", withNaN}, {"infinite", withInf},
+                     {"huge", rotated(ring, 0.3f, PointF()) }};
+        const VertexCountAnalyzerPtr analyzer = makeVertexCountAnalyzer(n);
+        ASSERT_TRUE(analyzer);
+        for (const auto& c : cases) {
+            PointFVector corners = c.corners;
+            if (std::string(c.name) == "huge")
+                for (PointF& p : corners)
+                    p = p * 1e36f;
+            for (const SingleVertexAnalyzerPtr& a : analyzer->getAnalyzers()) {
+                SShapeContext context(corners, 1, 160, nullptr);
+                if (a->accept(context)) {
+                    EXPECT_FALSE(context.getVertices().empty()) << n << " " << c.name;
+                    for (const PointF& p : context.getVertices())
+                        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << n << " " << c.name;
+                }
+                const auto* adjuster = dynamic_cast<const SmartLines::IVertexesAdjuster*>(a.get());
+                ASSERT_TRUE(adjuster);
+                const PointFVector adjusted = adjuster->adjustVertexes(SShapeContext(corners, 1, 160, nullptr));
+                // Either no corners (a refusal), the corners left as they were (bit for bit,
+                // NaN included), or finite ones.
+                const bool unchanged = adjusted.size() == corners.size() &&
+                                       std::memcmp(adjusted.data(), corners.data(), corners.size() * sizeof(PointF)) == 0;
+                if (!adjusted.empty() && !unchanged) {
+                    for (const PointF& p : adjusted)
+                        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << n << " " << c.name;
+                }
+            }
         }
     }
 }

@@ -61,22 +61,28 @@ PointFVector placed(FigureGenerator& g, const PointFVector& corners)
     return out;
 }
 
+// Draws the named polygon in one stroke and expects its type, with the ideal corners
+// within tolerance × size of the drawn ones turned by `idealRotation`.
+void expectOneStroke(const char* name, ShapeType expected, const Drawing& d, float idealRotation, float tolerance)
+{
+    FigureGenerator g(polygonStyle(d.rotation, d.noise));
+    const PointFVector corners = polygonCorners(name, d.size);
+    const ShapeInfo info = bestOf({g.polyline(corners, true)}, DEFAULT_CONTEXT);
+    EXPECT_EQ(info.getShapeType(), expected)
+        << name << " size " << d.size << " got " << ShapeInfo::nameByType(info.getShapeType());
+    if (info.getShapeType() == expected) {
+        FigureGenerator exact(polygonStyle(idealRotation, 0));
+        EXPECT_LT(cornerError(info.getRecognizedPoints(), placed(exact, corners)), tolerance * d.size)
+            << name << " size " << d.size;
+    }
+}
+
 TEST(PolygonRecognition, OneStrokePolygonsComeBackAsTheirShape)
 {
     for (const PolygonCase& c : CASES) {
-        for (const Drawing& d : DRAWINGS) {
-            FigureGenerator g(polygonStyle(d.rotation, d.noise));
-            const PointFVector corners = polygonCorners(c.name, d.size);
-            const ShapeInfo info = bestOf({g.polyline(corners, true)}, DEFAULT_CONTEXT);
-            EXPECT_EQ(info.getShapeType(), c.expected)
-                << c.name << " size " << d.size << " got " << ShapeInfo::nameByType(info.getShapeType());
-            if (info.getShapeType() == c.expected) {
-                // A diamond is put back onto the axes; the others keep the drawn rotation.
-                FigureGenerator exact(polygonStyle(c.expected == Diamond ? 0 : d.rotation, 0));
-                EXPECT_LT(cornerError(info.getRecognizedPoints(), placed(exact, corners)), 0.12f * d.size)
-                    << c.name << " size " << d.size;
-            }
-        }
+        // A diamond is put back onto the axes; the others keep the drawn rotation.
+        for (const Drawing& d : DRAWINGS)
+            expectOneStroke(c.name, c.expected, d, c.expected == Diamond ? 0 : d.rotation, 0.12f);
     }
 }
 
@@ -213,6 +219,77 @@ TEST(PolygonRecognition, OpenPolylinesAndManyCornersAreNotPolygons)
     const RecognitionResultVector results = recognizeStrokes({g.polyline(nine, true)}, DEFAULT_CONTEXT);
     for (ShapeType t : {Triangle_Equilateral, Rect, Square, Diamond, Parallelogram, Triangle_Isosceles})
         EXPECT_FALSE(hasCandidate(results, t)) << ShapeInfo::nameByType(t);
+}
+
+} // namespace
+
+namespace {
+
+struct ManyCornerCase {
+    const char* name;
+    ShapeType expected;
+    // How far (× size) the ideal corners may lie from the drawn ones: the adjusted forms
+    // move corners on purpose.
+    float tolerance;
+};
+
+const ManyCornerCase MANY_CORNER_CASES[] = {
+    {"pentagram", Pentagram, 0.2f},
+    {"house", Pentagon, 0.2f},
+    // A regular pentagon becomes a house: its walls are made upright.
+    {"pentagon", Pentagon, 0.45f},
+    {"chevron6", Chevron, 0.2f},
+    // The missing shoulder is added where none was drawn.
+    {"chevron5", Chevron, 0.9f},
+    {"lShape", LShape, 0.2f},
+    {"hexagon", Hexagon, 0.2f},
+    {"rectCallout", RectCallout, 0.2f},
+    // The tail at a corner, six corners: kept as drawn.
+    {"rectCalloutCorner", RectCallout, 0.2f},
+    {"blockArrow", LeftArrow, 0.2f},
+    {"star4", Star4, 0.2f},
+    {"notchArrow", NotchArrow, 0.2f},
+    {"star5", Star5, 0.2f},
+    {"doubleArrow", LeftRightArrow, 0.2f},
+    {"cross", Cross, 0.2f},
+};
+
+// Sizes, turns and noise for the figures of many corners; none of them is bound to the axes.
+const Drawing MANY_CORNER_DRAWINGS[] = {{60, 0, 0}, {120, 0.3f, 0.5f}, {250, -0.5f, 1.0f}, {180, 2.2f, 0.8f}};
+
+TEST(PolygonRecognition, FiguresOfFiveToTwelveCornersComeBackAsTheirShape)
+{
+    for (const ManyCornerCase& c : MANY_CORNER_CASES) {
+        for (const Drawing& d : MANY_CORNER_DRAWINGS)
+            expectOneStroke(c.name, c.expected, d, d.rotation, c.tolerance);
+    }
+}
+
+TEST(PolygonRecognition, FiveLinesAreAPentagramOnlyWhenTheirTipsSumToHalfATurn)
+{
+    FigureGenerator g(polygonStyle(0, 0.3f));
+    const PointFVector star = g.polyline(polygonCorners("pentagram", 120), true);
+    EXPECT_EQ(bestOf({star}, DEFAULT_CONTEXT).getShapeType(), Pentagram);
+    // Five lines whose tips are each between 15° and 65° but sum to 219°.
+    const PointFVector lines = g.polyline(
+        {PointF(140, 70), PointF(70, 200), PointF(20, 60), PointF(80, 70), PointF(60, 80)}, true);
+    EXPECT_FALSE(hasCandidate(recognizeStrokes({lines}, DEFAULT_CONTEXT), Pentagram));
+}
+
+TEST(PolygonRecognition, FiguresOfFiveToTwelveCornersInTwoStrokes)
+{
+    for (const ManyCornerCase& c : MANY_CORNER_CASES) {
+        const PointFVector corners = polygonCorners(c.name, 150);
+        const size_t split = corners.size() / 2;
+        PointFVector first(corners.begin(), corners.begin() + long(split) + 1);
+        PointFVector second(corners.begin() + long(split), corners.end());
+        second.push_back(corners.front());
+        FigureGenerator g(polygonStyle(0.1f, 0.5f));
+        const PointFVector a = g.polyline(first, false);
+        const PointFVector b = g.polyline(second, false);
+        const ShapeInfo info = bestOf({a, b}, DEFAULT_CONTEXT);
+        EXPECT_EQ(info.getShapeType(), c.expected) << c.name << " got " << ShapeInfo::nameByType(info.getShapeType());
+    }
 }
 
 } // namespace

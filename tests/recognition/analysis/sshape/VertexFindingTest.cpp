@@ -151,6 +151,10 @@ TEST(VertexAnalyzer, RefusesOpenFiguresSmallSidesAndUnregisteredCounts)
     for (int i = 0; i < 9; ++i)
         nine.push_back(PointF(100 * std::cos(0.6981317f * i), 100 * std::sin(0.6981317f * i)));
     EXPECT_FALSE(analyzer.analyze(polygonParts(nine, true), context));
+    PointFVector eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven.push_back(PointF(100 * std::cos(0.5711987f * i), 100 * std::sin(0.5711987f * i)));
+    EXPECT_FALSE(analyzer.analyze(polygonParts(eleven, true), context));
 
     // With PPI 0 the smallest side is 3.2 units (0.02 inch at 160).
     const RecognitionContext noDensity(0);
@@ -171,9 +175,12 @@ TEST(VertexCountRegistry, OnlyTheKnownCountsHaveAnAnalyzer)
         EXPECT_TRUE(makeVertexCountAnalyzer(n)) << n;
     for (size_t n : {0u, 1u, 2u, 9u, 11u, 13u, 100u})
         EXPECT_FALSE(makeVertexCountAnalyzer(n)) << n;
-    // The counts whose shapes are not built yet answer nothing, without error.
+    // Five convex corners with two about square at the base: a pentagon.
     SShapeContext five({PointF(0, 0), PointF(10, 0), PointF(12, 8), PointF(5, 12), PointF(-2, 8)}, 1, 160, nullptr);
-    EXPECT_FALSE(makeVertexCountAnalyzer(5)->run(five, RecognitionContext(160)));
+    const RecognitionItemPtr item = makeVertexCountAnalyzer(5)->run(five, RecognitionContext(160));
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->shapeInfos.size(), 1u);
+    EXPECT_EQ(item->shapeInfos[0].getShapeType(), Pentagon);
 }
 
 } // namespace
