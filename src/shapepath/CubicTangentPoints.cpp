@@ -62,28 +62,31 @@ PointF turnedAbout(const PointF& p, float angle, const PointF& pivot)
     return PointF(float(pivot.x + dx * c - dy * s), float(pivot.y + dx * s + dy * c));
 }
 
-PointFVector turnedCurveBox(const PointFVector& fixed, const PointFVector& curveControls, float angle,
-                            const PointF& pivot, bool chordDirection, const PointF& direction)
+PointFVector turnedBox(const PointFVector& points, float angle, const PointF& pivot)
 {
     PointFVector turned;
-    for (const PointF& p : fixed)
+    for (const PointF& p : points)
         turned.push_back(turnedAbout(p, -angle, pivot));
-    PointFVector controls;
-    for (const PointF& p : curveControls)
-        controls.push_back(turnedAbout(p, -angle, pivot));
-    const PointF turnedDirection = turnedAbout(direction, -angle, PointF());
-    for (size_t k = 0; k + 3 < controls.size(); k += 4) {
-        const PointF d = chordDirection ? controls[k + 3] - controls[k] : turnedDirection;
-        const PointFVector extremes = cubicPointsParallelTo(controls[k], controls[k + 1], controls[k + 2],
-                                                            controls[k + 3], d);
-        turned.insert(turned.end(), extremes.begin(), extremes.end());
-    }
     const RectF box = boundsOf(turned);
     PointFVector corners = {PointF(box.left, box.top), PointF(box.right, box.top), PointF(box.right, box.bottom),
                             PointF(box.left, box.bottom)};
     for (PointF& c : corners)
         c = turnedAbout(c, angle, pivot);
     return corners;
+}
+
+PointFVector turnedCurveBox(const PointFVector& fixed, const PointFVector& curveControls, float angle,
+                            const PointF& pivot, bool chordDirection, const PointF& direction)
+{
+    // The bulges are found in the turned frame, then counted with the fixed points.
+    PointFVector points(fixed);
+    for (size_t k = 0; k + 3 < curveControls.size(); k += 4) {
+        const PointF d = chordDirection ? curveControls[k + 3] - curveControls[k] : direction;
+        const PointFVector extremes = cubicPointsParallelTo(curveControls[k], curveControls[k + 1],
+                                                            curveControls[k + 2], curveControls[k + 3], d);
+        points.insert(points.end(), extremes.begin(), extremes.end());
+    }
+    return turnedBox(points, angle, pivot);
 }
 
 } // namespace Recognition

@@ -12,12 +12,15 @@ namespace Recognition {
 PointFVector cubicPointsParallelTo(const PointF& q0, const PointF& q1, const PointF& q2, const PointF& q3,
                                    const PointF& direction);
 
-// The box of `fixed` and of the two curves' points whose tangent is parallel to each
-// curve's own chord (q0 → q3), read in the frame turned by `angle` radians about `pivot`;
-// its corners (left-top, right-top, right-bottom, left-bottom) turned back. Used for the
-// quads and bounds of waves and documents.
+// turnedBox of `fixed` and of the curves' bulges: the curves are groups of four controls
+// q0 … q3, and a bulge is where a curve's tangent is parallel to its own chord q0 → q3
+// (`chordDirection`) or to `direction`. The quads of waves and documents.
 PointFVector turnedCurveBox(const PointFVector& fixed, const PointFVector& curveControls, float angle,
                             const PointF& pivot, bool chordDirection, const PointF& direction);
+
+// The box of the points in the frame turned by `angle` radians about `pivot`, its corners
+// (left-top, right-top, right-bottom, left-bottom) turned back.
+PointFVector turnedBox(const PointFVector& points, float angle, const PointF& pivot);
 
 // `p` turned by `angle` radians about `pivot`.
 PointF turnedAbout(const PointF& p, float angle, const PointF& pivot);

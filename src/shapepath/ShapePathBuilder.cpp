@@ -1,0 +1,136 @@
+#include "shapepath/ShapePathBuilder.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "geometry/Constants.h"
+#include "geometry/Rect.h"
+#include "shapepath/CubicTangentPoints.h"
+#include "shapepath/PathPointOrder.h"
+
+namespace Vek {
+namespace Recognition {
+
+namespace {
+
+// Degrees per radian as the path's angle is written.
+const float PATH_DEGREES_PER_RADIAN = 57.295776f;
+// Angles this close to 0 are 0.
+const float ZERO_ANGLE = 5 * FLT_EPSILON;
+
+PointF meanOf(const PointFVector& points)
+{
+    PointF sum;
+    for (const PointF& p : points)
+        sum += p;
+    return points.empty() ? sum : sum / float(points.size());
+}
+
+bool allFinite(const PathSegmentVector& segments)
+{
+    for (const PathSegment& s : segments) {
+        for (float v : {s.x, s.y, s.x1, s.y1, s.x2, s.y2}) {
+            if (!std::isfinite(v))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+ShapePathBuilder::~ShapePathBuilder() = default;
+
+ShapePath ShapePathBuilder::build(const PointFVector& recognized, int pathType) const
+{
+    if (recognized.size() < minimumPoints())
+        return ShapePath();
+    PointFVector points(recognized);
+    normalizePoints(points);
+    const PointFVector quad = boundingQuad(points);
+    float angle = quad.size() == 4 ? shapeAngle(quad) : 0.0f;
+    if (!std::isfinite(angle))
+        angle = 0;
+    if (angle != 0) {
+        const PointF pivot = meanOf(quad);
+        for (PointF& p : points)
+            p = turnedAbout(p, -angle, pivot);
+    }
+    const PathSegmentVector segments = buildSegments(points);
+    // A shape whose geometry divides by zero somewhere is not drawn wrongly: it is not drawn.
+    if (segments.empty() || !allFinite(segments))
+        return ShapePath();
+    return ShapePath(pathType, segments, angle * PATH_DEGREES_PER_RADIAN);
+}
+
+void ShapePathBuilder::normalizePoints(PointFVector&) const {}
+
+PointFVector ShapePathBuilder::boundingQuad(const PointFVector& points) const
+{
+    const RectF box = boundsOf(points);
+    return {PointF(box.left, box.top), PointF(box.right, box.top), PointF(box.right, box.bottom),
+            PointF(box.left, box.bottom)};
+}
+
+float ShapePathBuilder::shapeAngle(const PointFVector& quad) const
+{
+    if (quad.size() < 4)
+        return 0;
+    const bool anticlockwise = PathPointOrder::turn(quad[0], quad[1], quad[2]) < 0;
+    const PointF v = anticlockwise ? quad[3] - quad[2] : quad[2] - quad[3];
+    const double length = std::hypot(double(v.x), double(v.y));
+    if (!(length > 0) || !std::isfinite(length))
+        return 0;
+    double angle = std::acos(std::max(-1.0, std::min(1.0, v.x / length)));
+    // Below the x axis the angle runs on past π; on it, it stays (0 rather than 2π).
+    if (v.y < 0)
+        angle = TWO_PI - angle;
+    if (std::fabs(angle) < ZERO_ANGLE || angle >= TWO_PI)
+        return 0;
+    return float(angle);
+}
+
+PathSegmentVector ShapePathBuilder::buildSegments(const PointFVector& points) const
+{
+    return PathPointOrder::polylineSegments(points, false);
+}
+
+std::pair<size_t, size_t> PolygonPathBuilder::referenceEdge(const PointFVector&) const
+{
+    return {NO_REFERENCE_EDGE, NO_REFERENCE_EDGE};
+}
+
+float PolygonPathBuilder::referenceDirection(const PointFVector& points) const
+{
+    if (points.size() < 2)
+        return 0;
+    const std::pair<size_t, size_t> edge = referenceEdge(points);
+    if (edge.first < points.size() && edge.second < points.size())
+        return PathPointOrder::direction(points[edge.second] - points[edge.first]);
+    const PathPointOrder::EdgeChoice axisEdge =
+        PathPointOrder::mostAxisParallelEdge(points, points.size() - 1, true, false);
+    const PointF& from = points[axisEdge.first];
+    const PointF& to = points[(axisEdge.first + 1) % points.size()];
+    return foldedEdgeDirection(to - from, false);
+}
+
+PointFVector PolygonPathBuilder::boundingQuad(const PointFVector& points) const
+{
+    return turnedBox(points, referenceDirection(points), points.empty() ? PointF() : points[0]);
+}
+
+float foldedEdgeDirection(const PointF& edge, bool horizontalOnly)
+{
+    const double period = horizontalOnly ? PI : HALF_PI;
+    double a = std::atan2(double(edge.y), double(edge.x));
+    a -= period * std::floor(a / period + 0.5);
+    return float(a);
+}
+
+PathSegmentVector PolygonPathBuilder::buildSegments(const PointFVector& points) const
+{
+    return PathPointOrder::polylineSegments(points, true);
+}
+
+} // namespace Recognition
+} // namespace Vek
