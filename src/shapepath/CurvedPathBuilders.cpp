@@ -155,9 +155,13 @@ PathSegmentVector OvalCalloutPathBuilder::buildSegments(const PointFVector& p) c
     auto theta = [&](const PointF& q) {
         return std::atan2((q.y - p[0].y - h / 2) / h, (q.x - p[0].x - w / 2) / w);
     };
+    // The outline leaves the tail's first base point P4 and runs clockwise (screen angles,
+    // as the arc command reads them) the long way round to P5, then out to the tip and back.
     const float t4 = theta(p[4]), t5 = theta(p[5]);
-    const float start = positiveDegrees(-t5 * PATH_DEGREES_PER_RADIAN);
-    const float sweep = positiveDegrees((TWO_PI_F - t4 + t5) * PATH_DEGREES_PER_RADIAN);
+    const float start = positiveDegrees(t4 * PATH_DEGREES_PER_RADIAN);
+    float sweep = positiveDegrees((TWO_PI_F - t4 + t5) * PATH_DEGREES_PER_RADIAN);
+    if (sweep > WHOLE_SWEEP)
+        sweep -= WHOLE_SWEEP;
     return {S(S::TYPE_ARCTO, p[0].x, p[0].y, w, h, start, sweep), S(S::TYPE_LINETO, p[6].x, p[6].y),
             S(S::TYPE_CLOSE, 0, 0)};
 }

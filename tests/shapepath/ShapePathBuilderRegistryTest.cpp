@@ -1,6 +1,8 @@
 #include "shapepath/ShapePathBuilderRegistry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,95 @@ TEST(ShapePathBuilderRegistryTest, RegularHexagonTurnedByItsSymmetryGivesTheSame
 
 INSTANTIATE_TEST_SUITE_P(Builders, BuilderRotationTest, ::testing::ValuesIn(ROTATION_CASES),
                          [](const ::testing::TestParamInfo<RotationCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace Recognition
+} // namespace Vek
+
+namespace Vek {
+namespace Recognition {
+namespace {
+
+TEST(ShapePathBuilderRegistryTest, AxisParallelRectangleRunsClockwiseFromTopLeft)
+{
+    const PointFVector corners = {PointF(10, 60), PointF(10, 20), PointF(90, 20), PointF(90, 60)};  // anticlockwise
+    const ShapePath p = buildShapePath(ShapeInfo(Rect, corners));
+    EXPECT_EQ(p.getType(), PATH_RECTANGLE);
+    EXPECT_EQ(p.getAngleOfShape(), 0.0f);
+    typedef PathSegment S;
+    EXPECT_TRUE(segmentsNear(p.getPathSegments(),
+                             {S(S::TYPE_MOVETO, 10, 20), S(S::TYPE_LINETO, 90, 20), S(S::TYPE_LINETO, 90, 60),
+                              S(S::TYPE_LINETO, 10, 60), S(S::TYPE_CLOSE, 0, 0)},
+                             0));
+}
+
+TEST(ShapePathBuilderRegistryTest, RectangleTurnedEitherWayGivesItsTurnAsAnAngle)
+{
+    const PointFVector corners = layoutOf(Rect);
+    const PointF centre(180, 250);
+    const ShapePath along = buildShapePath(ShapeInfo(Rect, Testing::rotated(corners, TURN, centre)));
+    const ShapePath back = buildShapePath(ShapeInfo(Rect, Testing::rotated(corners, -TURN, centre)));
+    EXPECT_NEAR(along.getAngleOfShape(), 30, 0.01);
+    EXPECT_NEAR(back.getAngleOfShape(), 330, 0.01);
+    EXPECT_TRUE(segmentsNear(along.getPathSegments(), back.getPathSegments(), 0.02f));
+}
+
+TEST(ShapePathBuilderRegistryTest, PentagramAndStar5AreBothStar5Paths)
+{
+    EXPECT_EQ(shapePathTypeFor(Pentagram), PATH_STAR_5);
+    EXPECT_EQ(shapePathTypeFor(Star5), PATH_STAR_5);
+    // The five tips in drawing order (every second one), tip up.
+    const PointFVector corners = starCorners(5, 50, 20, PointF(200, 200));
+    const PointFVector tips = {corners[0], corners[4], corners[8], corners[2], corners[6]};
+    const ShapePath pentagram = shapePathBuilderFor(Pentagram)->build(tips, PATH_STAR_5);
+    EXPECT_EQ(pentagram.getTypeString(), "Star_5");
+    EXPECT_EQ(pentagram.getAngleOfShape(), 0.0f);
+    EXPECT_EQ(pentagram.getPathSegments().size(), 11u);  // ten corners and CLOSE
+    // Its outline is the star of the same tips.
+    const PathSegmentVector star = shapePathBuilderFor(Star5)
+                                       ->build(starCorners(5, 50, 50 * 0.381966f, PointF(200, 200)), PATH_STAR_5)
+                                       .getPathSegments();
+    EXPECT_TRUE(segmentsNear(pentagram.getPathSegments(), star, 0.05f));
+}
+
+TEST(ShapePathBuilderRegistryTest, TypesWithoutABuilderGiveADefaultPath)
+{
+    for (ShapeType type : {Tick, Arc, Angle, Elliptic_Arc, Polyline, Polygon, SmileHappy}) {
+        EXPECT_FALSE(shapePathBuilderFor(type)) << type;
+        EXPECT_EQ(shapePathTypeFor(type), 0) << type;
+        const ShapePath p = buildShapePath(ShapeInfo(type, RectF(0, 0, 50, 30)));
+        EXPECT_FALSE(p.getProperties()) << type;
+    }
+    for (int value : {-1, 106, 109, 5000})
+        EXPECT_EQ(shapePathTypeFor(static_cast<ShapeType>(value)), 0) << value;
+}
+
+TEST(ShapePathBuilderRegistryTest, EveryBuilderGivenTooFewPointsGivesADefaultPath)
+{
+    for (int value = 0; value < SHAPE_TYPE_COUNT; ++value) {
+        const ShapePathBuilderPtr builder = shapePathBuilderFor(static_cast<ShapeType>(value));
+        if (!builder)
+            continue;
+        const PointFVector tooFew(builder->minimumPoints() - 1, PointF(3, 4));
+        EXPECT_FALSE(builder->build(tooFew, 1).getProperties()) << ShapeInfo::nameByType(ShapeType(value));
+    }
+}
+
+TEST(ShapePathBuilderRegistryTest, EveryBuilderSurvivesCoincidentAndNonFinitePoints)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    for (int value = 0; value < SHAPE_TYPE_COUNT; ++value) {
+        const ShapePathBuilderPtr builder = shapePathBuilderFor(static_cast<ShapeType>(value));
+        if (!builder)
+            continue;
+        const size_t n = std::max<size_t>(builder->minimumPoints(), 12);
+        for (const PointF& p : {PointF(5, 5), PointF(nan, 1), PointF(std::numeric_limits<float>::infinity(), 0)}) {
+            const ShapePath path = builder->build(PointFVector(n, p), 1);
+            for (const PathSegment& s : path.getPathSegments())
+                EXPECT_TRUE(std::isfinite(s.x) && std::isfinite(s.y)) << ShapeInfo::nameByType(ShapeType(value));
+        }
+    }
+}
 
 } // namespace
 } // namespace Recognition
