@@ -84,11 +84,15 @@ void BlockArrowPathBuilder::normalizePoints(PointFVector& points) const
     O::startAt(points, 2);
 }
 
+std::pair<size_t, size_t> BlockArrowPathBuilder::referenceEdge(const PointFVector&) const { return {0, 1}; }
+
 void BlockDoubleArrowPathBuilder::normalizePoints(PointFVector& points) const
 {
     O::turnClockwise(points);
     O::startAt(points, O::leftVertexFirstByX(points, 2, 3) == 2 ? 2 : 7);
 }
+
+std::pair<size_t, size_t> BlockDoubleArrowPathBuilder::referenceEdge(const PointFVector&) const { return {0, 1}; }
 
 void NotchedArrowPathBuilder::normalizePoints(PointFVector& points) const
 {

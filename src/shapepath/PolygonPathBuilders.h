@@ -62,12 +62,20 @@ class BlockArrowPathBuilder : public PolygonPathBuilder {
 public:
     void normalizePoints(PointFVector& points) const override;
     size_t minimumPoints() const override { return 7; }
+
+protected:
+    // The shaft's first side: the head's sides may lie nearer an axis once turned.
+    std::pair<size_t, size_t> referenceEdge(const PointFVector& points) const override;
 };
 
 class BlockDoubleArrowPathBuilder : public PolygonPathBuilder {
 public:
     void normalizePoints(PointFVector& points) const override;
     size_t minimumPoints() const override { return 10; }
+
+protected:
+    // The shaft's first side: the head's sides may lie nearer an axis once turned.
+    std::pair<size_t, size_t> referenceEdge(const PointFVector& points) const override;
 };
 
 class NotchedArrowPathBuilder : public PolygonPathBuilder {

@@ -54,6 +54,26 @@ inline PointF quadCentre(const Recognition::ShapePathBuilder& builder, PointFVec
     return sum / 4.0f;
 }
 
+// The builder on `points` and on a copy turned by `turn` radians about its quad's centre:
+// the same commands, and the turn added to the angle.
+inline void expectTurnedCopyAlike(const Recognition::ShapePathBuilder& builder, const PointFVector& points,
+                                  float turn, float tolerance = 0.02f)
+{
+    const Recognition::ShapePath canonical = builder.build(points, 1);
+    ASSERT_FALSE(canonical.getPathSegments().empty());
+    PointFVector turnedPoints;
+    const PointF pivot = quadCentre(builder, points);
+    const double c = std::cos(double(turn)), s = std::sin(double(turn));
+    for (const PointF& p : points) {
+        const double dx = double(p.x) - pivot.x, dy = double(p.y) - pivot.y;
+        turnedPoints.push_back(PointF(float(pivot.x + dx * c - dy * s), float(pivot.y + dx * s + dy * c)));
+    }
+    const Recognition::ShapePath turned = builder.build(turnedPoints, 1);
+    const double expected = std::fmod(canonical.getAngleOfShape() + turn * 57.29577951308232 + 360.0, 360.0);
+    EXPECT_NEAR(turned.getAngleOfShape(), expected, 0.01);
+    EXPECT_TRUE(segmentsNear(turned.getPathSegments(), canonical.getPathSegments(), tolerance));
+}
+
 } // namespace Testing
 } // namespace Vek
 
