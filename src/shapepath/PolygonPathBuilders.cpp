@@ -43,6 +43,11 @@ void RegularHexagonPathBuilder::normalizePoints(PointFVector& points) const
     O::startAt(points, fartherSide ? opposite : first);
 }
 
+float RegularHexagonPathBuilder::referenceDirection(const PointFVector& points) const
+{
+    return foldedEdgeDirection(points[1] - points[0], false);
+}
+
 void LShapePathBuilder::normalizePoints(PointFVector& points) const { reverseWhenAnticlockwise(points); }
 
 void CrossPathBuilder::normalizePoints(PointFVector& points) const

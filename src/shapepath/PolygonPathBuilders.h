@@ -18,6 +18,10 @@ class RegularHexagonPathBuilder : public PolygonPathBuilder {
 public:
     void normalizePoints(PointFVector& points) const override;
     size_t minimumPoints() const override { return 6; }
+
+protected:
+    // Its first side, the most axis-parallel one, folded onto a quarter turn.
+    float referenceDirection(const PointFVector& points) const override;
 };
 
 class LShapePathBuilder : public PolygonPathBuilder {

@@ -26,6 +26,22 @@ PointF meanOf(const PointFVector& points)
     return points.empty() ? sum : sum / float(points.size());
 }
 
+// Below this share of the perimeter the averaged edge direction is noise.
+const double MIN_RESULTANT = 0.05;
+// A side within this of the averaged direction (radians, 10°) is taken as lying along it.
+const double AGREEING_SIDE = 0.17453292;
+
+double perimeterOf(const PointFVector& points)
+{
+    double sum = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const double d = points[i].distanceTo(points[(i + 1) % points.size()]);
+        if (std::isfinite(d))
+            sum += d;
+    }
+    return sum;
+}
+
 bool allFinite(const PathSegmentVector& segments)
 {
     for (const PathSegment& s : segments) {
@@ -107,11 +123,39 @@ float PolygonPathBuilder::referenceDirection(const PointFVector& points) const
     const std::pair<size_t, size_t> edge = referenceEdge(points);
     if (edge.first < points.size() && edge.second < points.size())
         return PathPointOrder::direction(points[edge.second] - points[edge.first]);
+    // The edges' directions folded onto a quarter turn (as angles times four) and averaged
+    // by length: the long sides of a figure outvote its slanted heads, notches and snips.
+    double sinSum = 0, cosSum = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const PointF edge = points[(i + 1) % points.size()] - points[i];
+        const double length = std::hypot(double(edge.x), double(edge.y));
+        if (!(length > 0) || !std::isfinite(length))
+            continue;
+        const double a = 4 * std::atan2(double(edge.y), double(edge.x));
+        sinSum += length * std::sin(a);
+        cosSum += length * std::cos(a);
+    }
+    const double estimate = std::atan2(sinSum, cosSum) / 4;
+    // The estimate leans towards slanted sides; the longest side that agrees with it gives
+    // the exact direction.
+    double best = -1;
+    float direction = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const PointF edge = points[(i + 1) % points.size()] - points[i];
+        const double length = std::hypot(double(edge.x), double(edge.y));
+        const float folded = foldedEdgeDirection(edge, false);
+        const double off = std::fabs(std::remainder(folded - estimate, HALF_PI));
+        if (std::isfinite(length) && off < AGREEING_SIDE && length > best) {
+            best = length;
+            direction = folded;
+        }
+    }
+    if (best > 0 && std::hypot(sinSum, cosSum) >= MIN_RESULTANT * perimeterOf(points))
+        return direction;
+    // No dominant pair of axes (a regular pentagon): the most axis-parallel edge.
     const PathPointOrder::EdgeChoice axisEdge =
         PathPointOrder::mostAxisParallelEdge(points, points.size() - 1, true, false);
-    const PointF& from = points[axisEdge.first];
-    const PointF& to = points[(axisEdge.first + 1) % points.size()];
-    return foldedEdgeDirection(to - from, false);
+    return foldedEdgeDirection(points[(axisEdge.first + 1) % points.size()] - points[axisEdge.first], false);
 }
 
 PointFVector PolygonPathBuilder::boundingQuad(const PointFVector& points) const

@@ -45,8 +45,8 @@ typedef std::shared_ptr<const ShapePathBuilder> ShapePathBuilderPtr;
 
 // A closed polygon: the base's commands with CLOSE. Its quad is the box of the points
 // along the builder's reference direction: that of its reference edge when it names one,
-// else that of its most axis-parallel edge folded into [−45°, 45°), so that the canonical
-// pose has angle 0 and a turned copy the turn.
+// else the length-weighted mean of its edges' directions folded onto a quarter turn, so
+// that the canonical pose has angle 0 and a turned copy the turn.
 class PolygonPathBuilder : public ShapePathBuilder {
 public:
     PointFVector boundingQuad(const PointFVector& points) const override;
