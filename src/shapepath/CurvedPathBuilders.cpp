@@ -7,6 +7,7 @@
 #include "geometry/CircularArc.h"
 #include "geometry/Constants.h"
 #include "geometry/FuzzyCompare.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 #include "shapepath/CubicTangentPoints.h"
 #include "shapepath/PathPointOrder.h"
 #include "shapepath/QuadrilateralPathBuilders.h"
@@ -32,7 +33,7 @@ S wholeArc(const RectF& box) { return S(S::TYPE_ARCTO, box.left, box.top, box.ge
 
 float distanceToLine(const PointF& p, const PointF& a, const PointF& b)
 {
-    return p.distanceTo(O::projection(p, a, b));
+    return p.distanceTo(SShape::footOnLine(p, a, b));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 #include "shapepath/CubicTangentPoints.h"
 #include "shapepath/PathPointOrder.h"
 #include "shapepath/SolidPathBuilders.h"
@@ -27,7 +28,7 @@ S closePath() { return S(S::TYPE_CLOSE, 0, 0); }
 
 float squaredDistanceToLine(const PointF& p, const PointF& a, const PointF& b)
 {
-    return p.squareDistance(O::projection(p, a, b));
+    return p.squareDistance(SShape::footOnLine(p, a, b));
 }
 
 // The box points P0 … P3 rotated so that box point k comes first.
@@ -44,8 +45,7 @@ void FlowchartPredefinedProcessPathBuilder::normalizePoints(PointFVector& p) con
 {
     if (O::turn(p[0], p[1], p[2]) < 0)
         std::swap(p[1], p[3]);
-    const PointF bar = O::unitOr(p[5] - p[4], PointF()), side = O::unitOr(p[1] - p[0], PointF());
-    if (std::fabs(bar.dot(side)) >= BAR_PARALLEL_COSINE)
+    if (std::fabs(SShape::cosBetween(p[5] - p[4], p[1] - p[0])) >= BAR_PARALLEL_COSINE)
         startBoxAt(p, 1);
     startBoxAt(p, O::leftmostVertex(p, {0, 2}));
     if (squaredDistanceToLine(p[0], p[4], p[5]) > squaredDistanceToLine(p[0], p[6], p[7])) {
@@ -111,7 +111,7 @@ void FlowchartDelayPathBuilder::normalizePoints(PointFVector& p) const
 
 PointFVector FlowchartDelayPathBuilder::boundingQuad(const PointFVector& p) const
 {
-    const PointF f = p[3] == p[4] ? PointF() : O::projection(p[2], p[4], p[3]);
+    const PointF f = p[3] == p[4] ? PointF() : SShape::footOnLine(p[2], p[4], p[3]);
     return {p[0], p[0] + (f - p[4]), f, p[4]};
 }
 
@@ -157,8 +157,8 @@ void FlowchartTerminatorPathBuilder::normalizePoints(PointFVector& p) const
 
 PointFVector FlowchartTerminatorPathBuilder::boundingQuad(const PointFVector& p) const
 {
-    return {O::projection(p[5], p[0], p[1]), O::projection(p[2], p[0], p[1]), O::projection(p[2], p[3], p[4]),
-            O::projection(p[5], p[3], p[4])};
+    return {SShape::footOnLine(p[5], p[0], p[1]), SShape::footOnLine(p[2], p[0], p[1]), SShape::footOnLine(p[2], p[3], p[4]),
+            SShape::footOnLine(p[5], p[3], p[4])};
 }
 
 PathSegmentVector FlowchartTerminatorPathBuilder::buildSegments(const PointFVector& p) const
@@ -179,7 +179,7 @@ void FlowchartStoredDataPathBuilder::normalizePoints(PointFVector& p) const
 
 PointFVector FlowchartStoredDataPathBuilder::boundingQuad(const PointFVector& p) const
 {
-    return {O::projection(p[5], p[0], p[1]), p[1], p[3], O::projection(p[5], p[3], p[4])};
+    return {SShape::footOnLine(p[5], p[0], p[1]), p[1], p[3], SShape::footOnLine(p[5], p[3], p[4])};
 }
 
 PathSegmentVector FlowchartStoredDataPathBuilder::buildSegments(const PointFVector& p) const

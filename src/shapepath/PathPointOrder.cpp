@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "recognition/analysis/sshape/PolygonGeometry.h"
+
 
 namespace Vek {
 namespace Recognition {
@@ -109,21 +111,10 @@ EdgeChoice mostAxisParallelEdge(const PointFVector& points, size_t last, bool wi
     return choice;
 }
 
-PointF projection(const PointF& x, const PointF& a, const PointF& b)
-{
-    const PointF d = b - a;
-    const float length2 = d.dot(d);
-    if (!(length2 > 0))
-        return a;
-    return a + d * ((x - a).dot(d) / length2);
-}
-
 PointF unitOr(const PointF& v, const PointF& fallback)
 {
-    const double length = std::hypot(double(v.x), double(v.y));
-    if (!(length > 0) || !std::isfinite(length))
-        return fallback;
-    return PointF(float(v.x / length), float(v.y / length));
+    const PointF u = SShape::unitVector(v);
+    return u.x == 0 && u.y == 0 ? fallback : u;
 }
 
 float direction(const PointF& v) { return std::atan2(v.y, v.x); }

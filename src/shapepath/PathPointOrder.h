@@ -41,8 +41,6 @@ struct EdgeChoice {
 };
 EdgeChoice mostAxisParallelEdge(const PointFVector& points, size_t last, bool withClosing, bool horizontalOnly);
 
-// The foot of x on the line through a and b (a itself when a = b).
-PointF projection(const PointF& x, const PointF& a, const PointF& b);
 // v over its length; `fallback` for a vector of zero or non-finite length.
 PointF unitOr(const PointF& v, const PointF& fallback);
 // Direction of v from the x axis, radians.

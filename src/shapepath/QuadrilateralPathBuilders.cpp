@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "geometry/Constants.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 #include "shapepath/PathPointOrder.h"
 
 namespace Vek {
@@ -24,8 +25,7 @@ float absCosine(const PointF& v)
 
 float angleBetween(const PointF& a, const PointF& b)
 {
-    const PointF ua = O::unitOr(a, PointF(1, 0)), ub = O::unitOr(b, PointF(1, 0));
-    return std::acos(std::max(-1.0f, std::min(1.0f, ua.dot(ub))));
+    return std::acos(SShape::clampCos(SShape::cosBetween(a, b)));
 }
 
 } // namespace

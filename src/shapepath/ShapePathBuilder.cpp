@@ -5,6 +5,7 @@
 
 #include "geometry/Constants.h"
 #include "geometry/Rect.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 #include "shapepath/CubicTangentPoints.h"
 #include "shapepath/PathPointOrder.h"
 
@@ -17,14 +18,6 @@ namespace {
 const float PATH_DEGREES_PER_RADIAN = 57.295776f;
 // Angles this close to 0 are 0.
 const float ZERO_ANGLE = 5 * FLT_EPSILON;
-
-PointF meanOf(const PointFVector& points)
-{
-    PointF sum;
-    for (const PointF& p : points)
-        sum += p;
-    return points.empty() ? sum : sum / float(points.size());
-}
 
 // Below this share of the perimeter the averaged edge direction is noise.
 const double MIN_RESULTANT = 0.05;
@@ -68,7 +61,7 @@ ShapePath ShapePathBuilder::build(const PointFVector& recognized, int pathType) 
     if (!std::isfinite(angle))
         angle = 0;
     if (angle != 0) {
-        const PointF pivot = meanOf(quad);
+        const PointF pivot = SShape::meanPoint(quad);
         for (PointF& p : points)
             p = turnedAbout(p, -angle, pivot);
     }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 #include "shapepath/CubicTangentPoints.h"
 #include "shapepath/ShapePathLog.h"
 
@@ -15,14 +16,6 @@ namespace {
 const float TRACE_RADIANS_PER_DEGREE = 0.017453292f;
 
 void tracePoint(const PointF& p) { shapePathLog("aaaaa\t%.6f\t%.6f", p.x, p.y); }
-
-PointF meanOf(const PointFVector& points)
-{
-    PointF sum;
-    for (const PointF& p : points)
-        sum += p;
-    return sum / float(points.size());
-}
 
 void traceSegment(unsigned path, unsigned index, const PathSegment& s)
 {
@@ -68,7 +61,7 @@ void tracePathGeometry(unsigned index, const ShapePath& path)
     const RectF box = path.getBounds();
     const PointFVector corners = {PointF(box.left, box.top), PointF(box.right, box.top),
                                   PointF(box.right, box.bottom), PointF(box.left, box.bottom)};
-    const PointF centre = meanOf(corners);
+    const PointF centre = SShape::meanPoint(corners);
     const float angle = path.getAngleOfShape() * TRACE_RADIANS_PER_DEGREE;
     PointFVector turned;
     for (const PointF& c : corners)
@@ -77,7 +70,7 @@ void tracePathGeometry(unsigned index, const ShapePath& path)
     for (const PointF& c : turned)
         tracePoint(c);
     shapePathLog("aaaaa rotated pivot");
-    tracePoint(meanOf(turned));
+    tracePoint(SShape::meanPoint(turned));
     shapePathLog("aaaaa normal bounding box");
     for (const PointF& c : corners)
         tracePoint(c);

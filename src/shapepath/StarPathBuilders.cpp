@@ -1,6 +1,7 @@
 #include "shapepath/StarPathBuilders.h"
 
 #include "geometry/Constants.h"
+#include "recognition/analysis/sshape/PolygonGeometry.h"
 #include "shapepath/PathPointOrder.h"
 
 namespace Vek {
@@ -16,14 +17,6 @@ const float PENTAGRAM_INNER = 0.763932f * 0.5f;
 const size_t PENTAGRAM_TIPS = 5;
 const size_t PENTAGRAM_CORNERS = 10;
 
-PointF centreOf(const PointFVector& points)
-{
-    PointF sum;
-    for (const PointF& p : points)
-        sum += p;
-    return sum / float(points.size());
-}
-
 } // namespace
 
 void StarPathBuilder::normalizePoints(PointFVector& points) const
@@ -36,7 +29,7 @@ void StarPathBuilder::normalizePoints(PointFVector& points) const
 float StarPathBuilder::referenceDirection(const PointFVector& points) const
 {
     // Upwards (−y) from the centre to the top tip is the canonical pose.
-    const PointF up = points.back() - centreOf(points);
+    const PointF up = points.back() - SShape::meanPoint(points);
     return O::direction(up) + HALF_PI_F;
 }
 

@@ -73,8 +73,10 @@ const RotationCase ROTATION_CASES[] = {
     {"Triangle_Equilateral", Triangle_Equilateral, layoutOf(Triangle_Equilateral), SMALL_TURN},
     {"Triangle_Isosceles", Triangle_Isosceles, layoutOf(Triangle_Isosceles), TURN},
     {"Triangle_RightAngled", Triangle_RightAngled, layoutOf(Triangle_RightAngled), TURN},
-    {"Triangle", Triangle, layoutOf(Triangle_RightAngled), SMALL_TURN},
-    {"Quadrilateral", Quadrilateral, layoutOf(Rect), TURN},
+    // The builders that search the most axis-parallel side need a side that stays the most
+    // axis-parallel once turned: no two sides tied.
+    {"Triangle", Triangle, {PointF(100, 200), PointF(200, 200), PointF(130, 130)}, SMALL_TURN},
+    {"Quadrilateral", Quadrilateral, {PointF(0, 0), PointF(100, 0), PointF(79.3f, 77.3f), PointF(-15, 60)}, TURN},
     {"Parallelogram", Parallelogram, layoutOf(Parallelogram), TURN},
     {"Isosceles_Trapezium", Isosceles_Trapezium, layoutOf(Isosceles_Trapezium), TURN},
     // The layout's long base lies along x; the builder's quad stands it upright.
