@@ -51,6 +51,9 @@ float CubePathBuilder::shapeAngle(const PointFVector& quad) const { return quadB
 
 PathSegmentVector CubePathBuilder::buildSegments(const PointFVector& p) const
 {
+    // A front face without its two sides at P3 has no depth to draw.
+    if (p[0] == p[3] || p[2] == p[3])
+        return {};
     const PointF depth = p[4] - p[1];
     const PointF x = p[0] + depth, y = p[2] + depth;
     return {moveTo(p[0]), lineTo(p[1]), lineTo(p[2]), lineTo(p[3]), lineTo(p[0]), lineTo(x),

@@ -39,7 +39,8 @@ TEST(ShapePathPropertiesFactoryTest, EachTypeGetsItsClass)
     for (const Case& c : cases) {
         const ShapePathPropertiesPtr p = makeShapePathProperties(c.type, BOX, 0.0f);
         ASSERT_TRUE(p) << c.type;
-        EXPECT_EQ(typeid(*p), c.kind) << c.type;
+        const ShapePathProperties& made = *p;
+        EXPECT_EQ(typeid(made), c.kind) << c.type;
     }
     for (int type : {41, 42, 43, 44, 1000, -1})
         EXPECT_FALSE(makeShapePathProperties(type, BOX, 0.0f)) << type;

@@ -35,6 +35,12 @@ TEST(SolidPathBuildersTest, CubeIsItsOutlineThenItsInnerEdges)
     expectTurnedCopyAlike(CubePathBuilder(), CUBE, TURN);
 }
 
+TEST(SolidPathBuildersTest, CubeWithoutAFrontSideIsNotDrawn)
+{
+    const PointFVector flat = {PointF(0, 100), PointF(80, 20), PointF(80, 100), PointF(0, 100), PointF(100, 0)};
+    EXPECT_FALSE(CubePathBuilder().build(flat, 32).getProperties());
+}
+
 TEST(SolidPathBuildersTest, CylinderIsItsTopEllipseAndItsBottomHalf)
 {
     const ShapePath p = CylinderPathBuilder().build(CYLINDER, 33);
