@@ -20,16 +20,14 @@ typedef PathSegment S;
 
 namespace {
 
-const float WHOLE_SWEEP = 360.0f;
-const float PATH_DEGREES_PER_RADIAN = 57.295776f;
 const float NAN_F = std::numeric_limits<float>::quiet_NaN();
 
 // Degrees of a direction, made non-negative.
-float positiveDegrees(float degrees) { return degrees < 0 ? degrees + WHOLE_SWEEP : degrees; }
+float positiveDegrees(float degrees) { return degrees < 0 ? degrees + ARC_FULL_SWEEP : degrees; }
 
 float directionDegrees(const PointF& v) { return std::atan2(v.y, v.x) * PATH_DEGREES_PER_RADIAN; }
 
-S wholeArc(const RectF& box) { return S(S::TYPE_ARCTO, box.left, box.top, box.getWidth(), box.getHeight(), 0, WHOLE_SWEEP); }
+S wholeArc(const RectF& box) { return S(S::TYPE_ARCTO, box.left, box.top, box.getWidth(), box.getHeight(), 0, ARC_FULL_SWEEP); }
 
 float distanceToLine(const PointF& p, const PointF& a, const PointF& b)
 {
@@ -49,7 +47,7 @@ float CirclePathBuilder::shapeAngle(const PointFVector&) const { return 0; }
 
 PathSegmentVector CirclePathBuilder::buildSegments(const PointFVector& p) const
 {
-    return {S(S::TYPE_ARCTO, p[0].x, p[0].y, p[2].x - p[0].x, p[2].y - p[0].y, 0, WHOLE_SWEEP)};
+    return {S(S::TYPE_ARCTO, p[0].x, p[0].y, p[2].x - p[0].x, p[2].y - p[0].y, 0, ARC_FULL_SWEEP)};
 }
 
 void EllipsePathBuilder::normalizePoints(PointFVector& points) const { startRectangleAtTop(points); }
@@ -61,7 +59,7 @@ PointFVector EllipsePathBuilder::boundingQuad(const PointFVector& points) const
 
 PathSegmentVector EllipsePathBuilder::buildSegments(const PointFVector& p) const
 {
-    return {S(S::TYPE_ARCTO, p[0].x, p[0].y, p[0].distanceTo(p[1]), p[0].distanceTo(p[3]), 0, WHOLE_SWEEP)};
+    return {S(S::TYPE_ARCTO, p[0].x, p[0].y, p[0].distanceTo(p[1]), p[0].distanceTo(p[3]), 0, ARC_FULL_SWEEP)};
 }
 
 void MoonPathBuilder::normalizePoints(PointFVector& p) const
@@ -97,8 +95,9 @@ PathSegmentVector MoonPathBuilder::buildSegments(const PointFVector& p) const
     const float r1 = p[0].distanceTo(p[4]), r2 = p[0].distanceTo(p[5]);
     const float start = positiveDegrees(directionDegrees(p[0] - p[5]));
     const float sweep = positiveDegrees(directionDegrees(p[2] - p[5]) - directionDegrees(p[0] - p[5]));
-    const float HALF_SWEEP = 180.0f, OUTER_START = 90.0f;
-    return {S(S::TYPE_ARCTO, p[4].x - r1, p[4].y - r1, 2 * r1, 2 * r1, OUTER_START, HALF_SWEEP),
+    // The outer half circle runs from the bottom round the left to the top.
+    const float OUTER_START = 90.0f;
+    return {S(S::TYPE_ARCTO, p[4].x - r1, p[4].y - r1, 2 * r1, 2 * r1, OUTER_START, ARC_HALF_SWEEP),
             S(S::TYPE_ARCTO, p[5].x - r2, p[5].y - r2, 2 * r2, 2 * r2, start, sweep)};
 }
 
@@ -161,8 +160,8 @@ PathSegmentVector OvalCalloutPathBuilder::buildSegments(const PointFVector& p) c
     const float t4 = theta(p[4]), t5 = theta(p[5]);
     const float start = positiveDegrees(t4 * PATH_DEGREES_PER_RADIAN);
     float sweep = positiveDegrees((TWO_PI_F - t4 + t5) * PATH_DEGREES_PER_RADIAN);
-    if (sweep > WHOLE_SWEEP)
-        sweep -= WHOLE_SWEEP;
+    if (sweep > ARC_FULL_SWEEP)
+        sweep -= ARC_FULL_SWEEP;
     return {S(S::TYPE_ARCTO, p[0].x, p[0].y, w, h, start, sweep), S(S::TYPE_LINETO, p[6].x, p[6].y),
             S(S::TYPE_CLOSE, 0, 0)};
 }

@@ -13,17 +13,16 @@ namespace Recognition {
 
 namespace O = PathPointOrder;
 typedef PathSegment S;
+using O::lineTo;
+using O::moveTo;
 
 namespace {
 
 // A bar runs along a box side when their directions differ by under 10°.
 const float BAR_PARALLEL_COSINE = std::cos(0.17453292f);
-const float HALF_SWEEP = 180.0f;
 const float UP_START = 90.0f;
 const float DOWN_START = 270.0f;
 
-S moveTo(const PointF& p) { return S(S::TYPE_MOVETO, p.x, p.y); }
-S lineTo(const PointF& p) { return S(S::TYPE_LINETO, p.x, p.y); }
 S closePath() { return S(S::TYPE_CLOSE, 0, 0); }
 
 float squaredDistanceToLine(const PointF& p, const PointF& a, const PointF& b)
@@ -122,7 +121,7 @@ PathSegmentVector FlowchartDelayPathBuilder::buildSegments(const PointFVector& p
     const float c = p[0].distanceTo(p[4]);
     const PointF u = O::unitOr(p[1] - p[0], PointF(1, 0));
     const PointF corner = p[1] - u * (c / 2);
-    return {moveTo(p[0]), lineTo(p[1]), S(S::TYPE_ARCTO, corner.x, corner.y, c, c, DOWN_START, HALF_SWEEP),
+    return {moveTo(p[0]), lineTo(p[1]), S(S::TYPE_ARCTO, corner.x, corner.y, c, c, DOWN_START, ARC_HALF_SWEEP),
             lineTo(p[4]), closePath()};
 }
 
@@ -145,7 +144,7 @@ PathSegmentVector FlowchartRoundedShapePathBuilder::roundedSegments(const PointF
     if (u.x == 0 && u.y == 0)
         return {};
     const PointF first = p[0] - u * (c / 2), second = p[1] - u * (c / 2);
-    return {S(S::TYPE_ARCTO, first.x, first.y, c, c, UP_START, HALF_SWEEP), lineTo(p[1]),
+    return {S(S::TYPE_ARCTO, first.x, first.y, c, c, UP_START, ARC_HALF_SWEEP), lineTo(p[1]),
             S(S::TYPE_ARCTO, second.x, second.y, c, c, DOWN_START, secondSweep)};
 }
 
@@ -163,7 +162,7 @@ PointFVector FlowchartTerminatorPathBuilder::boundingQuad(const PointFVector& p)
 
 PathSegmentVector FlowchartTerminatorPathBuilder::buildSegments(const PointFVector& p) const
 {
-    PathSegmentVector s = roundedSegments(p, HALF_SWEEP);
+    PathSegmentVector s = roundedSegments(p, ARC_HALF_SWEEP);
     if (!s.empty())
         s.push_back(closePath());
     return s;
@@ -184,7 +183,7 @@ PointFVector FlowchartStoredDataPathBuilder::boundingQuad(const PointFVector& p)
 
 PathSegmentVector FlowchartStoredDataPathBuilder::buildSegments(const PointFVector& p) const
 {
-    PathSegmentVector s = roundedSegments(p, -HALF_SWEEP);
+    PathSegmentVector s = roundedSegments(p, -ARC_HALF_SWEEP);
     if (!s.empty())
         s.push_back(lineTo(p[4]));
     return s;

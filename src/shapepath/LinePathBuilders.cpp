@@ -10,7 +10,7 @@ namespace {
 
 PathSegmentVector shaft(const PointF& from, const PointF& to)
 {
-    return {PathSegment(PathSegment::TYPE_MOVETO, from.x, from.y), PathSegment(PathSegment::TYPE_LINETO, to.x, to.y)};
+    return {PathPointOrder::moveTo(from), PathPointOrder::lineTo(to)};
 }
 
 } // namespace

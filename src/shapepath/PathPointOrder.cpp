@@ -119,6 +119,10 @@ PointF unitOr(const PointF& v, const PointF& fallback)
 
 float direction(const PointF& v) { return std::atan2(v.y, v.x); }
 
+PathSegment moveTo(const PointF& p) { return PathSegment(PathSegment::TYPE_MOVETO, p.x, p.y); }
+
+PathSegment lineTo(const PointF& p) { return PathSegment(PathSegment::TYPE_LINETO, p.x, p.y); }
+
 PathSegmentVector polylineSegments(const PointFVector& points, bool closed)
 {
     PathSegmentVector segments;

@@ -46,6 +46,9 @@ PointF unitOr(const PointF& v, const PointF& fallback);
 // Direction of v from the x axis, radians.
 float direction(const PointF& v);
 
+// The commands to a point.
+PathSegment moveTo(const PointF& p);
+PathSegment lineTo(const PointF& p);
 // MOVETO the first point, LINETO each further one, CLOSE when `closed`; nothing for no points.
 PathSegmentVector polylineSegments(const PointFVector& points, bool closed);
 

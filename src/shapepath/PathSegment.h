@@ -38,6 +38,12 @@ struct PathSegment {
 
 typedef std::vector<PathSegment> PathSegmentVector;
 
+// Sweeps of arc commands, degrees: a whole ellipse and half of one.
+const float ARC_FULL_SWEEP = 360.0f;
+const float ARC_HALF_SWEEP = 180.0f;
+// Degrees per radian as path angles and arc angles are written (180/π rounded to a float).
+const float PATH_DEGREES_PER_RADIAN = 57.295776f;
+
 } // namespace Recognition
 } // namespace Vek
 

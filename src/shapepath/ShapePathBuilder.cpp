@@ -14,8 +14,6 @@ namespace Recognition {
 
 namespace {
 
-// Degrees per radian as the path's angle is written.
-const float PATH_DEGREES_PER_RADIAN = 57.295776f;
 // Angles this close to 0 are 0.
 const float ZERO_ANGLE = 5 * FLT_EPSILON;
 

@@ -12,16 +12,8 @@ namespace Recognition {
 
 namespace O = PathPointOrder;
 typedef PathSegment S;
-
-namespace {
-
-const float WHOLE_SWEEP = 360.0f;
-const float HALF_SWEEP = 180.0f;
-
-S moveTo(const PointF& p) { return S(S::TYPE_MOVETO, p.x, p.y); }
-S lineTo(const PointF& p) { return S(S::TYPE_LINETO, p.x, p.y); }
-
-} // namespace
+using O::lineTo;
+using O::moveTo;
 
 float quadBaseDirection(const PointFVector& quad)
 {
@@ -81,8 +73,8 @@ PathSegmentVector CylinderPathBuilder::buildSegments(const PointFVector& p) cons
     const PointF d = p[4] - (p[1] + p[2]) / 2;
     const float w = p[1].distanceTo(p[2]), h = 2 * std::hypot(d.x, d.y);
     const PointF top = p[1] + d, bottom = p[0] + d;
-    return {S(S::TYPE_ARCTO, top.x, top.y, w, h, 0, WHOLE_SWEEP), lineTo(p[3]),
-            S(S::TYPE_ARCTO, bottom.x, bottom.y, w, h, 0, HALF_SWEEP), lineTo(p[1])};
+    return {S(S::TYPE_ARCTO, top.x, top.y, w, h, 0, ARC_FULL_SWEEP), lineTo(p[3]),
+            S(S::TYPE_ARCTO, bottom.x, bottom.y, w, h, 0, ARC_HALF_SWEEP), lineTo(p[1])};
 }
 
 void CylinderFusionPathBuilder::normalizePoints(PointFVector& p) const
