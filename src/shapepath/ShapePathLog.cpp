@@ -28,7 +28,9 @@ ShapePathLogSink& currentSink()
 ShapePathLogSink setShapePathLogSink(ShapePathLogSink sink)
 {
 #ifdef __ANDROID__
-    return sink;
+    // Every line goes to the system log: there is no sink to replace.
+    (void)sink;
+    return ShapePathLogSink();
 #else
     ShapePathLogSink previous = std::move(currentSink());
     currentSink() = std::move(sink);

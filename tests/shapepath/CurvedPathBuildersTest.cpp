@@ -65,6 +65,18 @@ TEST(CurvedPathBuildersTest, MoonIsItsOuterHalfCircleAndItsInnerArc)
                              0.01f));
     // Its bounds are the outer arc's left half.
     EXPECT_EQ(p.getBounds().right, 0.0f);
+    Testing::expectTurnedCopyAlike(MoonPathBuilder(), moon, float(toRadians(30)), 0.05f);
+}
+
+// Circles and donuts are drawn where they lie: a turned copy keeps angle 0.
+TEST(CurvedPathBuildersTest, CirclesAndDonutsKeepAngleZero)
+{
+    const PointFVector square = {PointF(100, 100), PointF(200, 100), PointF(200, 200), PointF(100, 200)};
+    const PointFVector turned = Testing::rotated(square, float(toRadians(30)), PointF(150, 150));
+    EXPECT_EQ(CirclePathBuilder().build(turned, PATH_ELLIPSE).getAngleOfShape(), 0.0f);
+    PointFVector rings(turned);
+    rings.insert(rings.end(), turned.begin(), turned.end());
+    EXPECT_EQ(DonutPathBuilder().build(rings, PATH_DONUT).getAngleOfShape(), 0.0f);
 }
 
 TEST(CurvedPathBuildersTest, MoonWithAFlatOuterArcIsNotDrawn)
@@ -92,6 +104,7 @@ TEST(CurvedPathBuildersTest, OvalCalloutLeavesItsTailBaseAndRunsRoundToTheOther)
                                   S(S::TYPE_CLOSE, 0, 0)},
                                  0.01f));
         EXPECT_EQ(p.getBounds().bottom, 150.0f);  // the body, not the tail
+        Testing::expectTurnedCopyAlike(OvalCalloutPathBuilder(), callout, float(toRadians(30)), 0.05f);
     }
 }
 

@@ -155,6 +155,7 @@ TEST(ShapePathBuilderRegistryTest, PentagramAndStar5AreBothStar5Paths)
                                        ->build(starCorners(5, 50, 50 * 0.381966f, PointF(200, 200)), PATH_STAR_5)
                                        .getPathSegments();
     EXPECT_TRUE(segmentsNear(pentagram.getPathSegments(), star, 0.05f));
+    Testing::expectTurnedCopyAlike(*shapePathBuilderFor(Pentagram), tips, TURN, 0.05f);
 }
 
 TEST(ShapePathBuilderRegistryTest, TypesWithoutABuilderGiveADefaultPath)
