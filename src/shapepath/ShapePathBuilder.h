@@ -56,7 +56,7 @@ public:
 protected:
     // The edge (from, to) that lies horizontal, left to right, in the canonical pose;
     // NO_REFERENCE_EDGE twice by default.
-    static const size_t NO_REFERENCE_EDGE = static_cast<size_t>(-1);
+    static constexpr size_t NO_REFERENCE_EDGE = static_cast<size_t>(-1);
     virtual std::pair<size_t, size_t> referenceEdge(const PointFVector& points) const;
     // The direction (radians) the quad's box is taken along; the reference edge's by default.
     virtual float referenceDirection(const PointFVector& points) const;
