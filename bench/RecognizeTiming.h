@@ -35,6 +35,39 @@ inline PointFVector along(const PointFVector& corners, int count, float wobble)
     return out;
 }
 
+// One figure of about 200 points in a size × size cell at (x, y), by kind (mod 4): a line,
+// a circle, a rectangle, a triangle.
+inline PointFVector figure(int kind, float x, float y, float size)
+{
+    const float pi = 3.14159265f;
+    switch (kind % 4) {
+    case 0:
+        return along({PointF(x, y), PointF(x + size, y + size * 0.3f)}, 200, 0.5f);
+    case 1: {
+        PointFVector ring;
+        for (int i = 0; i <= 72; ++i)
+            ring.push_back(PointF(x + size / 2 + size / 2 * std::cos(i * pi / 36), y + size / 2 + size / 2 * std::sin(i * pi / 36)));
+        return along(ring, 200, 0.5f);
+    }
+    case 2:
+        return along({PointF(x, y), PointF(x + size, y), PointF(x + size, y + size * 0.6f), PointF(x, y + size * 0.6f),
+                      PointF(x, y)},
+                     200, 0.5f);
+    default:
+        return along({PointF(x + size / 2, y), PointF(x + size, y + size), PointF(x, y + size), PointF(x + size / 2, y)},
+                     200, 0.5f);
+    }
+}
+
+// Fifty figures of the four kinds, ten a row.
+inline VectorPointFVectors pageOf50()
+{
+    VectorPointFVectors page;
+    for (int i = 0; i < 50; ++i)
+        page.push_back(figure(i, static_cast<float>(i % 10) * 400, static_cast<float>(i / 10) * 400, 300));
+    return page;
+}
+
 // Recognizes the strokes with a default context; items_per_second counts input points.
 inline void recognize(benchmark::State& state, const VectorPointFVectors& strokes)
 {

@@ -14,30 +14,10 @@ using Vek::PointF;
 using Vek::PointFVector;
 using Vek::VectorPointFVectors;
 using Vek::Bench::along;
+using Vek::Bench::figure;
 using Vek::Bench::recognize;
 
 const float PI = 3.14159265f;
-
-PointFVector figure(int kind, float x, float y, float size)
-{
-    switch (kind % 4) {
-    case 0:
-        return along({PointF(x, y), PointF(x + size, y + size * 0.3f)}, 200, 0.5f);
-    case 1: {
-        PointFVector ring;
-        for (int i = 0; i <= 72; ++i)
-            ring.push_back(PointF(x + size / 2 + size / 2 * std::cos(i * PI / 36), y + size / 2 + size / 2 * std::sin(i * PI / 36)));
-        return along(ring, 200, 0.5f);
-    }
-    case 2:
-        return along({PointF(x, y), PointF(x + size, y), PointF(x + size, y + size * 0.6f), PointF(x, y + size * 0.6f),
-                      PointF(x, y)},
-                     200, 0.5f);
-    default:
-        return along({PointF(x + size / 2, y), PointF(x + size, y + size), PointF(x, y + size), PointF(x + size / 2, y)},
-                     200, 0.5f);
-    }
-}
 
 void BM_RecognizeLine(benchmark::State& state) { recognize(state, {figure(0, 0, 0, 300)}); }
 void BM_RecognizeCircle(benchmark::State& state) { recognize(state, {figure(1, 0, 0, 300)}); }
@@ -46,10 +26,7 @@ void BM_RecognizeTriangle(benchmark::State& state) { recognize(state, {figure(3,
 
 void BM_RecognizePageOf50(benchmark::State& state)
 {
-    VectorPointFVectors page;
-    for (int i = 0; i < 50; ++i)
-        page.push_back(figure(i, static_cast<float>(i % 10) * 400, static_cast<float>(i / 10) * 400, 300));
-    recognize(state, page);
+    recognize(state, Vek::Bench::pageOf50());
 }
 
 void BM_RecognizeScribble2000(benchmark::State& state)
