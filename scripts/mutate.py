@@ -70,19 +70,37 @@ def build(build_dir, binaries, jobs):
     return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT).returncode == 0
 
 
-def run_tests(build_dir, binaries):
-    """Returns the first failing binary (with why), or None when every one passes."""
+def run_tests(build_dir, binaries, shards):
+    """Returns the first failing binary (with why), or None when every one passes. Each binary
+    runs as `shards` gtest shards side by side, stopping at its first failure."""
     for name in binaries:
         path = find_binary(build_dir, name)
         if path is None:
             return "%s not found" % name
+        runs = []
+        for index in range(shards):
+            env = dict(os.environ, GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
+            runs.append(subprocess.Popen([path, "--gtest_fail_fast"], cwd=os.path.dirname(path), env=env,
+                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        failure = None
+        deadline = time.time() + RUN_TIMEOUT
         try:
-            result = subprocess.run([path, "--gtest_fail_fast"], cwd=os.path.dirname(path),
-                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=RUN_TIMEOUT)
-        except subprocess.TimeoutExpired:
-            return "%s hung" % name
-        if result.returncode != 0:
-            return "%s failed" % name
+            while failure is None and any(run.poll() is None for run in runs):
+                if any(run.poll() not in (None, 0) for run in runs):
+                    failure = "%s failed" % name
+                elif time.time() > deadline:
+                    failure = "%s hung" % name
+                else:
+                    time.sleep(0.05)
+            if failure is None and any(run.returncode != 0 for run in runs):
+                failure = "%s failed" % name
+        finally:
+            for run in runs:
+                if run.poll() is None:
+                    run.kill()
+                    run.wait()
+        if failure:
+            return failure
     return None
 
 
@@ -126,6 +144,7 @@ def main():
     parser.add_argument("--list", default=os.path.join(ROOT, "scripts", "mutations.txt"))
     parser.add_argument("--only", default="", help="run only the slips whose file path contains this text")
     parser.add_argument("--jobs", type=int, default=2)
+    parser.add_argument("--shards", type=int, default=2, help="gtest shards run side by side per binary")
     parser.add_argument("--check", action="store_true", help="only tell which slips are stale, building nothing")
     args = parser.parse_args()
     build_dir = os.path.abspath(args.build_dir)
@@ -140,7 +159,7 @@ def main():
         print("%d slips, %d stale" % (len(slips), len(stale)))
         return
     print("building %s first, unslipped" % ", ".join(everything), flush=True)
-    if not build(build_dir, everything, args.jobs) or run_tests(build_dir, everything):
+    if not build(build_dir, everything, args.jobs) or run_tests(build_dir, everything, args.shards):
         sys.exit("the tests must build and pass before any slip is made")
 
     counts = {"caught": 0, "missed": 0, "stale": 0, "invalid": 0}
@@ -157,7 +176,7 @@ def main():
                     if not build(build_dir, slip.binaries, args.jobs):
                         verdict, why = "invalid", "does not compile"
                     else:
-                        failure = run_tests(build_dir, slip.binaries)
+                        failure = run_tests(build_dir, slip.binaries, args.shards)
                         verdict, why = ("caught", failure) if failure else ("missed", "")
                 finally:
                     revert(slip, original)

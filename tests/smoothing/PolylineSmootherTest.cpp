@@ -300,10 +300,19 @@ TEST(PolylineSmootherTest, LinearizeSurvivesBadInput)
         PointFVector(20, PointF(1, 1)),
         {PointF(-FLT_MAX, -FLT_MAX), PointF(FLT_MAX, FLT_MAX)},
     };
+    // Bad settings may refuse a stroke; what they do give is a few chords on finite points.
     for (const PointFVector& stroke : strokes) {
         for (const Settings& s : settings) {
+            SCOPED_TRACE(std::to_string(stroke.front().x) + " with " + std::to_string(s.angle));
             const LinesFVector lines = smoother.linearize(stroke, s.angle, s.minLength, s.tolerance);
             EXPECT_LE(lines.size(), stroke.size());
+            for (const LineF& line : lines) {
+                EXPECT_TRUE(std::isfinite(line.getStartPoint().x) && std::isfinite(line.getStartPoint().y));
+                EXPECT_TRUE(std::isfinite(line.getEndPoint().x) && std::isfinite(line.getEndPoint().y));
+            }
         }
     }
+    // Beside the bad settings, sound ones still find the square's four sides.
+    EXPECT_EQ(smoother.linearize(strokes[0], 0.5f, 10, 0.25f).size(), 4u);
+    EXPECT_FALSE(smoother.linearize(strokes[1], 0.5f, 10, 0.25f).empty());
 }
