@@ -70,7 +70,7 @@ def build(build_dir, binaries, jobs):
     return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT).returncode == 0
 
 
-def run_tests(build_dir, binaries, shards):
+def run_tests(build_dir, binaries, shards, skipped):
     """Returns the first failing binary (with why), or None when every one passes. Each binary
     runs as `shards` gtest shards side by side, stopping at its first failure."""
     for name in binaries:
@@ -80,7 +80,8 @@ def run_tests(build_dir, binaries, shards):
         runs = []
         for index in range(shards):
             env = dict(os.environ, GTEST_TOTAL_SHARDS=str(shards), GTEST_SHARD_INDEX=str(index))
-            runs.append(subprocess.Popen([path, "--gtest_fail_fast"], cwd=os.path.dirname(path), env=env,
+            command = [path, "--gtest_fail_fast"] + (["--gtest_filter=-" + skipped] if skipped else [])
+            runs.append(subprocess.Popen(command, cwd=os.path.dirname(path), env=env,
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         failure = None
         deadline = time.time() + RUN_TIMEOUT
@@ -145,12 +146,15 @@ def main():
     parser.add_argument("--only", default="", help="run only the slips whose file path contains this text")
     parser.add_argument("--jobs", type=int, default=2)
     parser.add_argument("--shards", type=int, default=2, help="gtest shards run side by side per binary")
+    parser.add_argument("--skip-tests", default="",
+                        help="gtest pattern of tests left out of every run (e.g. slow robustness tests)")
+    parser.add_argument("--first-line", type=int, default=1, help="start at this line of the list")
     parser.add_argument("--check", action="store_true", help="only tell which slips are stale, building nothing")
     args = parser.parse_args()
     build_dir = os.path.abspath(args.build_dir)
     signal.signal(signal.SIGTERM, on_terminate)
 
-    slips = [s for s in read_list(args.list) if args.only in s.path]
+    slips = [s for s in read_list(args.list) if args.only in s.path and s.number >= args.first_line]
     everything = sorted({b for s in slips for b in s.binaries})
     if args.check:
         stale = [s for s in slips if not slip_fits(s)]
@@ -159,7 +163,7 @@ def main():
         print("%d slips, %d stale" % (len(slips), len(stale)))
         return
     print("building %s first, unslipped" % ", ".join(everything), flush=True)
-    if not build(build_dir, everything, args.jobs) or run_tests(build_dir, everything, args.shards):
+    if not build(build_dir, everything, args.jobs) or run_tests(build_dir, everything, args.shards, args.skip_tests):
         sys.exit("the tests must build and pass before any slip is made")
 
     counts = {"caught": 0, "missed": 0, "stale": 0, "invalid": 0}
@@ -176,7 +180,7 @@ def main():
                     if not build(build_dir, slip.binaries, args.jobs):
                         verdict, why = "invalid", "does not compile"
                     else:
-                        failure = run_tests(build_dir, slip.binaries, args.shards)
+                        failure = run_tests(build_dir, slip.binaries, args.shards, args.skip_tests)
                         verdict, why = ("caught", failure) if failure else ("missed", "")
                 finally:
                     revert(slip, original)

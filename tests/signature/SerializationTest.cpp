@@ -282,8 +282,9 @@ TEST(UserModelSerialization, ArbitraryTextNeverCrashes)
         std::uniform_int_distribution<size_t> where(0, text.size() - 1);
         mutated[where(g)] = "0123456789 .-e\nx"[byte(g) % 16];
         const UserModel m = readText(mutated);
-        if (mutated == text)
+        if (mutated == text) {
             EXPECT_TRUE(m.isValid());
+        }
         if (!m.isValid()) {
             ++refused;
             continue;
