@@ -80,6 +80,10 @@ TEST(ClosingLoopTrimTest, ShortAndDegenerateStrokes)
     FigureGenerator gen;
     const PointFVector l = gen.lShape(100, 80);
     EXPECT_EQ(trimClosingLoop(l, 0.9f).size(), l.size());
+    // A square whose last side stops 20 short of the first: drawn on, it would cross it
+    // a quarter of its length further, but it does not.
+    const PointFVector shortOfIt = {PointF(-10, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 20)};
+    EXPECT_EQ(trimClosingLoop(shortOfIt, 0.9f).size(), shortOfIt.size());
 }
 
 TEST(ClosingLoopTrimTest, LongScribbleFinishes)
