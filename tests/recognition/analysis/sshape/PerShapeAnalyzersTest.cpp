@@ -73,6 +73,12 @@ TEST(TriangleAnalyzers, WhichTrianglesAcceptWhichCorners)
          {Triangle_Isosceles, Triangle_RightAngled, Triangle}},
         // Angles of 20°, 45° and 115°.
         {"scalene", {PointF(0, 0), PointF(100, 0), PointF(73.3f, 26.7f)}, {Triangle}},
+        // An equilateral triangle's sides are within a 5.5th of a third of the perimeter:
+        // the base 0.17 of a third over it, then 0.2.
+        {"base 0.17 over a third", {PointF(0, 0), PointF(100, 0), PointF(50, 60.1f)},
+         {Triangle_Equilateral, Triangle_Isosceles, Triangle_RightAngled, Triangle}},
+        {"base 0.2 over a third", {PointF(0, 0), PointF(100, 0), PointF(50, 55.9f)},
+         {Triangle_Isosceles, Triangle_RightAngled, Triangle}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(acceptedTypes(THREE, c.corners), c.expected) << c.name;
