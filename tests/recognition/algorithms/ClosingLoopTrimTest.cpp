@@ -80,9 +80,9 @@ TEST(ClosingLoopTrimTest, ShortAndDegenerateStrokes)
     FigureGenerator gen;
     const PointFVector l = gen.lShape(100, 80);
     EXPECT_EQ(trimClosingLoop(l, 0.9f).size(), l.size());
-    // A square whose last side stops 20 short of the first: drawn on, it would cross it
-    // a quarter of its length further, but it does not.
-    const PointFVector shortOfIt = {PointF(-10, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 20)};
+    // A square whose last side stops 5 short of the first: drawn on, it would cross it
+    // a twentieth of its length further, but it does not.
+    const PointFVector shortOfIt = {PointF(-10, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 5)};
     EXPECT_EQ(trimClosingLoop(shortOfIt, 0.9f).size(), shortOfIt.size());
 }
 
