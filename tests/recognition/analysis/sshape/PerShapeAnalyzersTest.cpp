@@ -159,6 +159,9 @@ TEST(QuadrilateralAnalyzers, WhichQuadrilateralsAcceptWhichCorners)
          {Rect, Trapezium, Isosceles_Trapezium, RightAngled_Trapezium}},
         {"top 0.59 of the base", {PointF(0, 0), PointF(200, 0), PointF(159, 130), PointF(41, 130)},
          {Trapezium, Isosceles_Trapezium, RightAngled_Trapezium}},
+        // The same turned over, so that the shorter of the pair comes first.
+        {"base 0.59 of the top", {PointF(41, 0), PointF(159, 0), PointF(200, 130), PointF(0, 130)},
+         {Trapezium, Isosceles_Trapezium, RightAngled_Trapezium}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(acceptedTypes(FOUR, c.corners), c.expected) << c.name;
