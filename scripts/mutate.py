@@ -149,12 +149,15 @@ def main():
     parser.add_argument("--skip-tests", default="",
                         help="gtest pattern of tests left out of every run (e.g. slow robustness tests)")
     parser.add_argument("--first-line", type=int, default=1, help="start at this line of the list")
+    parser.add_argument("--lines", default="", help="run only these list lines (comma-separated)")
     parser.add_argument("--check", action="store_true", help="only tell which slips are stale, building nothing")
     args = parser.parse_args()
     build_dir = os.path.abspath(args.build_dir)
     signal.signal(signal.SIGTERM, on_terminate)
 
-    slips = [s for s in read_list(args.list) if args.only in s.path and s.number >= args.first_line]
+    chosen = {int(n) for n in args.lines.split(",") if n.strip()}
+    slips = [s for s in read_list(args.list)
+             if args.only in s.path and s.number >= args.first_line and (not chosen or s.number in chosen)]
     everything = sorted({b for s in slips for b in s.binaries})
     if args.check:
         stale = [s for s in slips if not slip_fits(s)]
