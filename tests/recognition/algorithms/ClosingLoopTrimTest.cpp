@@ -13,6 +13,7 @@ using Vek::Testing::DrawStyle;
 using Vek::Testing::FigureGenerator;
 using Vek::Testing::FuzzyEquals;
 using Vek::Testing::PointNear;
+using Vek::Testing::PointsNear;
 
 namespace {
 
@@ -83,7 +84,7 @@ TEST(ClosingLoopTrimTest, ShortAndDegenerateStrokes)
     // A square whose last side stops 5 short of the first: drawn on, it would cross it
     // a twentieth of its length further, but it does not.
     const PointFVector shortOfIt = {PointF(-10, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 5)};
-    EXPECT_EQ(trimClosingLoop(shortOfIt, 0.9f).size(), shortOfIt.size());
+    EXPECT_THAT(trimClosingLoop(shortOfIt, 0.9f), PointsNear(shortOfIt, 0));
 }
 
 TEST(ClosingLoopTrimTest, LongScribbleFinishes)
