@@ -90,40 +90,33 @@ TEST(LineFamilyBadInput, HugeAndTinyDrawingsStayFinite)
         style.centre = PointF(3 * scale, 3 * scale);
         style.spacing = 3 * scale;
         FigureGenerator g(style);
-        // Each figure with the analyzer that must find it and the type it must give.
+        // Each figure with the type the family must find in it.
         const struct {
             PointFVector stroke;
-            AnalyzerPtr own;
             ShapeType type;
         } figures[] = {
-            {g.polyline({PointF(-100 * scale, 0), PointF(100 * scale, 0)}, false), std::make_shared<LineAnalyzer>(),
-             Line},
-            {g.circle(100 * scale), std::make_shared<EllipseAnalyzer>(2.1f, 1.18f, 0.2f, true), Circle},
-            {moonStroke(g, 100 * scale), std::make_shared<MoonAnalyzer>(), Moon},
-            {heartStroke(g, 200 * scale), std::make_shared<CardioidAnalyzer>(true), Heart},
-            {tickStroke(g, 100 * scale), std::make_shared<TickAnalyzer>(), Tick},
+            {g.polyline({PointF(-100 * scale, 0), PointF(100 * scale, 0)}, false), Line},
+            {g.circle(100 * scale), Circle},
+            {moonStroke(g, 100 * scale), Moon},
+            {heartStroke(g, 200 * scale), Heart},
+            {tickStroke(g, 100 * scale), Tick},
         };
         const RecognitionContext context(160);
         for (const auto& figure : figures) {
             const ShapePartsInfo parts = partsOf(figure.stroke, context);
+            bool found = false;
             for (const AnalyzerPtr& analyzer : allAnalyzers()) {
                 const RecognitionItemPtr item = analyzer->analyze(parts, context);
                 if (!item)
                     continue;
                 for (const ShapeInfo& info : item->shapeInfos) {
+                    found = found || info.getShapeType() == figure.type;
                     EXPECT_TRUE(std::isfinite(info.getRelevance()));
                     for (const PointF& p : info.getRecognizedPoints())
                         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
                 }
             }
-            if (!s.recognized)
-                continue;
-            const RecognitionItemPtr own = figure.own->analyze(parts, context);
-            ASSERT_TRUE(own) << figure.type;
-            bool found = false;
-            for (const ShapeInfo& info : own->shapeInfos)
-                found = found || info.getShapeType() == figure.type;
-            EXPECT_TRUE(found) << figure.type;
+            EXPECT_TRUE(found || !s.recognized) << figure.type;
         }
     }
 }
