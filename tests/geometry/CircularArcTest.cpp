@@ -18,11 +18,15 @@ const float kPi = 3.14159265f;
 
 TEST(CircularArcTest, HalfCircleThroughThreePoints)
 {
-    const CircularArc arc(PointF(1, 0), PointF(0, -1), PointF(-1, 0));
-    EXPECT_THAT(arc.centre, PointNear(PointF(0, 0), 1e-6f));
-    EXPECT_NEAR(arc.radius, 1.0f, 1e-6f);
-    EXPECT_THAT(arc.apex, PointNear(PointF(0, -1), 1e-6f));
-    EXPECT_NEAR(arcLength(arc.start, arc.middle, arc.end), kPi, 1e-5f);
+    // Chords of 2 and of a quarter: a short chord is still a chord.
+    for (float r : {1.0f, 0.125f}) {
+        SCOPED_TRACE(r);
+        const CircularArc arc(PointF(r, 0), PointF(0, -r), PointF(-r, 0));
+        EXPECT_THAT(arc.centre, PointNear(PointF(0, 0), 1e-6f));
+        EXPECT_NEAR(arc.radius, r, 1e-6f);
+        EXPECT_THAT(arc.apex, PointNear(PointF(0, -r), 1e-6f));
+        EXPECT_NEAR(arcLength(arc.start, arc.middle, arc.end), kPi * r, 1e-5f);
+    }
 }
 
 TEST(CircularArcTest, ApexFollowsTheMiddlePointsSide)

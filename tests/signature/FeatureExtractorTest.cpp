@@ -148,3 +148,17 @@ TEST(FeatureExtractor, BaseForwardsToItsImplementation)
     EXPECT_EQ(forwarding.extract(s).global, extract(s).global);
     EXPECT_TRUE(Vek::Signature::BaseFeatureExtractor().extract(s).local.empty());
 }
+
+TEST(FeatureExtractor, DirectionBalanceWeighsTimeWithEqualAndOppositeSigns)
+{
+    // Twice as long moving with x and y growing together as with y falling: G24, the
+    // time with equal signs over the time with opposite ones, is above 1; mirrored, below.
+    auto down = lineStroke(PointF(0, 0), PointF(200, 200), 41);
+    const auto up = lineStroke(PointF(205, 195), PointF(300, 100), 20, 410);
+    down.insert(down.end(), up.begin(), up.end());
+    auto mirrored = down;
+    for (auto& p : mirrored)
+        p = decltype(down)::value_type(p.getPoint().x, -p.getPoint().y, p.getTimestamp(), 0.5f);
+    EXPECT_GT(extract(Sig{down}).global[24], 1.5f);
+    EXPECT_LT(extract(Sig{mirrored}).global[24], 0.67f);
+}

@@ -268,22 +268,37 @@ TEST(UserModelSerialization, ArbitraryTextNeverCrashes)
     const std::string text = modelText(threeTemplateModel());
     std::mt19937 g(3);
     std::uniform_int_distribution<int> byte(0, 255);
+    ASSERT_TRUE(readText(text).isValid());
+    int accepted = 0;
+    int refused = 0;
     for (int i = 0; i < 200; ++i) {
         std::string noise(static_cast<size_t>(byte(g)) * 4, ' ');
         for (char& c : noise)
             c = static_cast<char>(byte(g));
         EXPECT_FALSE(readText(noise).isValid());
-        // Mutate the real model in one place: either refused, or a usable model.
+        // Mutate the real model in one place: either refused, or a usable model that
+        // writes out and reads back.
         std::string mutated = text;
         std::uniform_int_distribution<size_t> where(0, text.size() - 1);
         mutated[where(g)] = "0123456789 .-e\nx"[byte(g) % 16];
         const UserModel m = readText(mutated);
-        if (m.isValid()) {
-            EXPECT_EQ(m.getSignaturesNumber(), 3u);
-            for (const auto& s : m.getData()->globalStatistics)
-                EXPECT_TRUE(std::isfinite(s.first) && std::isfinite(s.second));
+        if (mutated == text) {
+            EXPECT_TRUE(m.isValid());
         }
+        if (!m.isValid()) {
+            ++refused;
+            continue;
+        }
+        ++accepted;
+        EXPECT_EQ(m.getSignaturesNumber(), 3u);
+        for (const auto& s : m.getData()->globalStatistics)
+            EXPECT_TRUE(std::isfinite(s.first) && std::isfinite(s.second));
+        EXPECT_TRUE(readText(modelText(m)).isValid());
     }
+    // Both ways are taken: a changed digit mostly leaves a readable model, a stray
+    // letter or line break mostly breaks the format.
+    EXPECT_GT(accepted, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(UserModelSerialization, EveryAcceptedSampleKeepsTheModelReadable)

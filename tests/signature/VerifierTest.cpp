@@ -113,6 +113,13 @@ TEST(Verifier, MalformedProbesAreRejectedWithoutEffect)
             EXPECT_FALSE(verifier.isAuthentic(s));
     // Had they counted as rejections, the threshold would now exceed the score.
     EXPECT_TRUE(verifier.isAuthentic(genuine));
+    // Five points are the fewest a probe may have: they are measured and scored, and
+    // as strong rejections they raise the threshold over the genuine probe's score.
+    Verifier fresh(tiltModel(), FixedTables(profileTest(0.2f)));
+    fresh.setAddExtraSignatures(false);
+    for (int round = 0; round < 3; ++round)
+        EXPECT_FALSE(fresh.isAuthentic(Sig{lineStroke(PointF(0, 0), PointF(50, 50), 5)}));
+    EXPECT_FALSE(fresh.isAuthentic(genuine));
 }
 
 TEST(Verifier, BuiltInTableDecidesByItsScore)

@@ -102,6 +102,8 @@ TEST(PolylineSmootherTest, CornersSplitTheStrokeIntoLinesMeetingAtThem)
         {"L", {PointF(0, 0), PointF(100, 0), PointF(100, 80)}},
         {"V at 60 degrees", {PointF(0, 0), PointF(60, 104), PointF(120, 0)}},
         {"Z", {PointF(0, 0), PointF(100, 0), PointF(0, 100), PointF(100, 100)}},
+        // A corner turns by more than 30°: a turn of 35° is one.
+        {"turn of 35 degrees", {PointF(0, 0), PointF(100, 0), PointF(181.9152f, 57.35764f)}},
     };
     for (const Case& c : cases) {
         const PointFVector points = polylinePoints(c.vertices, 40);
@@ -115,6 +117,11 @@ TEST(PolylineSmootherTest, CornersSplitTheStrokeIntoLinesMeetingAtThem)
         }
         expectWellFormed(pieces, points.front(), points.back());
     }
+    // A turn of 25° is a bend, not a corner: no two lines meet there.
+    const PointFVector bend = polylinePoints({PointF(0, 0), PointF(100, 0), PointF(190.6308f, 42.26183f)}, 40);
+    const ShapeInfoVector bent = smoother.smoothPolyline(bend);
+    EXPECT_FALSE(bent.size() == 2 && bent[0].getShapeType() == ShapeType::Line &&
+                 bent[1].getShapeType() == ShapeType::Line);
 }
 
 TEST(PolylineSmootherTest, SmoothCurvesBecomeBezierPiecesWithCommonTangents)
@@ -277,6 +284,21 @@ TEST(PolylineSmootherTest, LinearizeGivesTheChordsOfTheStraightPieces)
     EXPECT_THAT(two[1].getEndPoint(), PointNear(PointF(100, 80), 1e-3f)) << "L end";
 }
 
+// A square drawn from the middle of its top side round to a gap before its start: ends
+// within 0.2 of its size make it closed, and the two halves of the top side one chord.
+TEST(PolylineSmootherTest, LinearizeClosesStrokesWhoseEndsAreNear)
+{
+    const struct {
+        float gap;
+        size_t chords;
+    } cases[] = {{15, 4}, {25, 5}};
+    for (const auto& c : cases) {
+        const PointFVector square = polylinePoints(
+            {PointF(50, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 0), PointF(50 - c.gap, 0)}, 25);
+        EXPECT_EQ(smoother.linearize(square, 0.57595867f, 10.0f, 0.25f).size(), c.chords) << c.gap;
+    }
+}
+
 TEST(PolylineSmootherTest, LinearizeSurvivesBadInput)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -300,10 +322,19 @@ TEST(PolylineSmootherTest, LinearizeSurvivesBadInput)
         PointFVector(20, PointF(1, 1)),
         {PointF(-FLT_MAX, -FLT_MAX), PointF(FLT_MAX, FLT_MAX)},
     };
+    // Bad settings may refuse a stroke; what they do give is a few chords on finite points.
     for (const PointFVector& stroke : strokes) {
         for (const Settings& s : settings) {
+            SCOPED_TRACE(std::to_string(stroke.front().x) + " with " + std::to_string(s.angle));
             const LinesFVector lines = smoother.linearize(stroke, s.angle, s.minLength, s.tolerance);
             EXPECT_LE(lines.size(), stroke.size());
+            for (const LineF& line : lines) {
+                EXPECT_TRUE(std::isfinite(line.getStartPoint().x) && std::isfinite(line.getStartPoint().y));
+                EXPECT_TRUE(std::isfinite(line.getEndPoint().x) && std::isfinite(line.getEndPoint().y));
+            }
         }
     }
+    // Beside the bad settings, sound ones still find the square's four sides.
+    EXPECT_EQ(smoother.linearize(strokes[0], 0.5f, 10, 0.25f).size(), 4u);
+    EXPECT_FALSE(smoother.linearize(strokes[1], 0.5f, 10, 0.25f).empty());
 }

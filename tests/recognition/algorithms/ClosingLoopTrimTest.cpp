@@ -13,6 +13,7 @@ using Vek::Testing::DrawStyle;
 using Vek::Testing::FigureGenerator;
 using Vek::Testing::FuzzyEquals;
 using Vek::Testing::PointNear;
+using Vek::Testing::PointsNear;
 
 namespace {
 
@@ -80,6 +81,10 @@ TEST(ClosingLoopTrimTest, ShortAndDegenerateStrokes)
     FigureGenerator gen;
     const PointFVector l = gen.lShape(100, 80);
     EXPECT_EQ(trimClosingLoop(l, 0.9f).size(), l.size());
+    // A square whose last side stops 5 short of the first: drawn on, it would cross it
+    // a twentieth of its length further, but it does not.
+    const PointFVector shortOfIt = {PointF(-10, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100), PointF(0, 5)};
+    EXPECT_THAT(trimClosingLoop(shortOfIt, 0.9f), PointsNear(shortOfIt, 0));
 }
 
 TEST(ClosingLoopTrimTest, LongScribbleFinishes)
@@ -90,15 +95,24 @@ TEST(ClosingLoopTrimTest, LongScribbleFinishes)
         const float t = float(i) / 100;
         scribble.push_back(PointF(100 * std::sin(t), 0.5f * t + 10 * std::sin(3.1f * t)));
     }
+    // Its loops are all short beside the whole stroke: nothing is cut.
     const PointFVector out = trimClosingLoop(scribble, 0.9f);
-    EXPECT_LE(out.size(), scribble.size());
-    // A closed loop drawn around many times, with the end crossing far back.
+    ASSERT_EQ(out.size(), scribble.size());
+    EXPECT_THAT(out.front(), PointNear(scribble.front(), 0));
+    EXPECT_THAT(out.back(), PointNear(scribble.back(), 0));
+    // A closed loop drawn around a little over once, the end crossing the start: the
+    // run before the crossing and after it is cut, and the loop starts and ends at it.
     PointFVector ring;
     for (int i = 0; i < 100000; ++i) {
         const float a = 2 * kPi * float(i) / 99000.0f;
         ring.push_back(PointF(300 + 100 * std::cos(a), 300 + 100 * std::sin(a) + float(i) * 1e-4f));
     }
-    EXPECT_LE(trimClosingLoop(ring, 0.9f).size(), ring.size());
+    const PointFVector loop = trimClosingLoop(ring, 0.9f);
+    EXPECT_LT(loop.size(), ring.size());
+    EXPECT_GT(loop.size(), ring.size() * 9 / 10);
+    ASSERT_FALSE(loop.empty());
+    EXPECT_THAT(loop.front(), PointNear(loop.back(), 1e-3f));
+    EXPECT_THAT(loop.front(), PointNear(PointF(400, 305), 6));
 }
 
 } // namespace

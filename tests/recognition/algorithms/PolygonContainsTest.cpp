@@ -19,6 +19,11 @@ TEST(PolygonContainsTest, InsideOutsideAndThroughVertices)
     EXPECT_TRUE(polygonContains(diamond, PointF(5, 5)));
     EXPECT_FALSE(polygonContains(diamond, PointF(1, 1)));
     EXPECT_FALSE(polygonContains(square, PointF(NAN, 5)));
+    // Three corners are the fewest that enclose anything.
+    const PointFVector triangle = {PointF(0, 0), PointF(10, 0), PointF(5, 10)};
+    EXPECT_TRUE(polygonContains(triangle, PointF(5, 3)));
+    EXPECT_FALSE(polygonContains(triangle, PointF(1, 8)));
+    EXPECT_FALSE(polygonContains({PointF(0, 0), PointF(10, 10)}, PointF(5, 5)));
 }
 
 } // namespace

@@ -17,6 +17,10 @@ TEST(ResamplingTest, Polylines)
     for (int j = 0; j <= 4; ++j)
         EXPECT_NEAR(r[size_t(j)].x, 2.0f * j, 1e-5f);
     EXPECT_EQ(resamplePolyline(three, 0).size(), 3u);
+    // One step keeps only the ends.
+    const PointFVector ends = resamplePolyline(three, 1);
+    ASSERT_EQ(ends.size(), 2u);
+    EXPECT_FLOAT_EQ(ends[1].x, 8);
     const CumulativeLengths c = cumulativeLengths(three);
     EXPECT_DOUBLE_EQ(c.total, 8);
     EXPECT_EQ(c.segments.size(), 2u);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -16,6 +17,7 @@
 #include "recognition/algorithms/Segmentation.h"
 #include "recognition/algorithms/ShapePartsInfo.h"
 #include "recognition/algorithms/Simplification.h"
+#include "support/GeometryMatchers.h"
 
 using namespace Vek;
 using namespace Vek::RecognitionAlgorithms;
@@ -130,29 +132,76 @@ TEST(RobustnessTest, TinyDensityKeepsResamplingBounded)
     EXPECT_LE(r.points.size(), MAX_RESAMPLED_POINTS + r.corners.size() + 1);
 }
 
+bool finite(const PointF& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+
+// Every point of the cyclic run first … last is finite; false for a run out of range.
+bool runIsFinite(const PointFVector& p, size_t first, size_t last)
+{
+    if (first >= p.size() || last >= p.size())
+        return false;
+    for (size_t i = first;; i = (i + 1) % p.size()) {
+        if (!finite(p[i]))
+            return false;
+        if (i == last)
+            return true;
+    }
+}
+
+// A run out of range, or with a non-finite sample, is refused by every fit; any other
+// run is refused or fitted on finite points.
+void expectRefusedOrFinite(const PointFVector& p, size_t first, size_t last, const std::string& name)
+{
+    SCOPED_TRACE(name + " run " + std::to_string(first) + " … " + std::to_string(last));
+    const bool mustRefuse = !runIsFinite(p, first, last);
+    const LineF line = acceptLine(p, first, last, LineFitSettings::standard());
+    EXPECT_TRUE(!line.isValid() || (!mustRefuse && finite(line.getStartPoint()) && finite(line.getEndPoint())));
+    const Recognition::CircularArc arc = acceptArc(p, first, last, ArcFitSettings::standard());
+    EXPECT_TRUE(!arc.hasCentre() || (!mustRefuse && finite(arc.start) && finite(arc.end) && finite(arc.centre)));
+    const Corner corner = fitAngle(p, first, last);
+    EXPECT_TRUE(!corner.isValid() || (!mustRefuse && finite(corner.a) && finite(corner.x) && finite(corner.b)));
+    const EllipticArcData elliptic = fitEllipticArc(p, first, last, EllipticArcFitSettings::segmentation());
+    EXPECT_TRUE(!elliptic.isValid() || (!mustRefuse && finite(elliptic.getStartPoint()) &&
+                                          finite(elliptic.getEndPoint()) && finite(elliptic.getCentre())));
+}
+
 TEST(RobustnessTest, EveryFitReturnsOnBadRuns)
 {
     for (const StrokeCase& c : strokeCases()) {
+        SCOPED_TRACE(c.name);
         const PointFVector& p = c.points;
         const size_t n = p.size();
         const size_t last = n == 0 ? 0 : n - 1;
         // Wrapped and out-of-range ranges too.
         const std::pair<size_t, size_t> ranges[] = {{0, last}, {last, 0}, {0, n + 5}, {n / 2, n / 3}};
-        for (const auto& range : ranges) {
-            acceptLine(p, range.first, range.second, LineFitSettings::standard());
-            acceptArc(p, range.first, range.second, ArcFitSettings::standard());
-            fitAngle(p, range.first, range.second);
-            fitEllipticArc(p, range.first, range.second, EllipticArcFitSettings::segmentation());
-        }
-        fitLine(p);
-        fitCubicBezier(p);
-        simplifyIndexes(p, 1.0f);
-        convexHull(p);
-        longestHullEdge(p);
-        resamplePolyline(p, 10);
-        trimClosingLoop(p, 0.9f);
-        // The long, sound strokes still fit.
-        EXPECT_FALSE(c.mayHavePrimitives && !fitLine(p).isValid()) << c.name;
+        for (const auto& range : ranges)
+            expectRefusedOrFinite(p, range.first, range.second, c.name);
+
+        const SizeTVector kept = simplifyIndexes(p, 1.0f);
+        for (size_t i : kept)
+            EXPECT_LT(i, n);
+        const SizeTVector hull = convexHull(p);
+        for (size_t i : hull)
+            EXPECT_LT(i, n);
+        const std::pair<size_t, size_t> edge = longestHullEdge(p);
+        EXPECT_TRUE(n == 0 ? edge == std::make_pair(size_t(0), size_t(0)) : edge.first < n && edge.second < n);
+        const PointFVector trimmed = trimClosingLoop(p, 0.9f);
+        EXPECT_LE(trimmed.size(), n + 2);
+        if (!c.mayHavePrimitives)
+            continue;
+        // The long, sound strokes still fit, end to end.
+        const LineF line = fitLine(p);
+        ASSERT_TRUE(line.isValid());
+        EXPECT_TRUE(finite(line.getStartPoint()) && finite(line.getEndPoint()));
+        const CubicBezierFit bezier = fitCubicBezier(p);
+        EXPECT_TRUE(bezier.success && bezier.curve.isValid());
+        EXPECT_THAT(resamplePolyline(p, 10), testing::SizeIs(11));
+        EXPECT_THAT(resamplePolyline(p, 10), Testing::AllPointsFinite());
+        ASSERT_GE(kept.size(), 2u);
+        EXPECT_EQ(kept.front(), 0u);
+        EXPECT_EQ(kept.back(), n - 1);
+        EXPECT_GE(hull.size(), 3u);
+        EXPECT_THAT(trimmed, testing::Not(testing::IsEmpty()));
+        EXPECT_THAT(trimmed, Testing::AllPointsFinite());
     }
 }
 

@@ -105,6 +105,16 @@ bool sameResults(const RecognitionResultVector& a, const RecognitionResultVector
     return true;
 }
 
+// The best candidate's type of the result made of the stroke alone; Unknown when there is none.
+ShapeType bestTypeOf(const RecognitionResultVector& results, size_t stroke)
+{
+    for (const RecognitionResult& r : results) {
+        if (r.getIndexesOfGestures() == SizeTVector{stroke} && !r.getShapeInfos().empty())
+            return r.getShapeInfos().front().getShapeType();
+    }
+    return Unknown;
+}
+
 } // namespace
 
 TEST(ShapeRecognizerV2, EmptyInputAndTapsGiveNoResult)
@@ -134,10 +144,15 @@ TEST(ShapeRecognizerV2, TwoCallsWithTheSameInputAgree)
                                          sampledPolyline({PointF(300, 0), PointF(500, 10)})};
     ShapeRecognizerV2 recognizer;
     const RecognitionContext context(160);
-    EXPECT_TRUE(sameResults(recognizer.recognize(strokes, context), recognizer.recognize(strokes, context)));
+    const RecognitionResultVector first = recognizer.recognize(strokes, context);
+    EXPECT_TRUE(sameResults(first, recognizer.recognize(strokes, context)));
+    // Agreeing on nothing would prove nothing: the rectangle is found both times.
+    EXPECT_EQ(bestTypeOf(first, 0), Rect);
     auto calls = std::make_shared<int>(0);
     const ShapePipelineOptions options = answering({{Rect, 0.7f}}, calls);
-    EXPECT_TRUE(sameResults(runShapePipeline(strokes, context, options), runShapePipeline(strokes, context, options)));
+    const RecognitionResultVector piped = runShapePipeline(strokes, context, options);
+    EXPECT_TRUE(sameResults(piped, runShapePipeline(strokes, context, options)));
+    EXPECT_EQ(bestTypeOf(piped, 0), Rect);
 }
 
 TEST(ShapeRecognizerV2, AScribbleIsUnknownWithoutAnalysis)
@@ -253,14 +268,24 @@ TEST(ShapeRecognizerV2, BadStrokesAndDensitiesNeverBreakRecognition)
                 for (const ShapeInfo& info : r.getShapeInfos())
                     EXPECT_TRUE(std::isfinite(info.getRelevance()));
             }
+            // Densities that are not finite and positive count as the default one, so
+            // the sound rectangle is still a rectangle there.
+            const bool defaultDensity = ppi == 160 || !(ppi > 0) || !std::isfinite(ppi);
+            if (std::string(s.first) == "rectangle" && defaultDensity) {
+                EXPECT_EQ(bestTypeOf(results, 0), Rect);
+            }
         }
         // All of them at once, as one drawing.
         VectorPointFVectors all;
         for (const auto& s : strokes)
             all.push_back(s.second);
-        for (const RecognitionResult& r : recognizer.recognize(all, RecognitionContext(ppi))) {
+        const RecognitionResultVector together = recognizer.recognize(all, RecognitionContext(ppi));
+        for (const RecognitionResult& r : together) {
             for (size_t i : r.getIndexesOfGestures())
                 EXPECT_LT(i, all.size());
+        }
+        if (ppi == 160) {
+            EXPECT_EQ(bestTypeOf(together, all.size() - 1), Rect);
         }
     }
 }

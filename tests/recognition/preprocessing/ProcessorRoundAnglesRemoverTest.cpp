@@ -78,3 +78,47 @@ TEST(ProcessorRoundAnglesRemover, OpenPartsKeepTheirEndsAndLinesWithoutArcsStay)
     EntryFixture polyline(polylineParts({PointF(0, 0), PointF(100, 0), PointF(100, 100)}));
     EXPECT_FALSE(ProcessorRoundAnglesRemover(1.5f, PI_F).processEntry(polyline.entry, polyline.context, 0));
 }
+
+namespace {
+
+// The corner of a line from (0, 0) to (100, 0), an arc around `centre` by `sweep` and a
+// line from the arc's end through X = (x, 0) on to `beyond` times as far.
+ShapePartsInfo cornerThrough(PointF centre, double sweep, float x, float beyond)
+{
+    PartsBuilder b(PointF(0, 0));
+    b.lineTo(100, 0).arcAround(centre.x, centre.y, sweep, 12);
+    const PointF end = b.build().getPoints().back();
+    const PointF far = end + (PointF(x, 0) - end) * beyond;
+    b.lineTo(far.x, far.y);
+    return b.build(false);
+}
+
+} // namespace
+
+// Each condition of the rule failing alone: the arc's angle just under and over the
+// limit, X on a line segment, and X within the mean length of one line end only.
+TEST(ProcessorRoundAnglesRemover, EachConditionAtItsLimit)
+{
+    const struct {
+        const char* name;
+        ShapePartsInfo parts;
+        float maxArcAngle;
+        bool restored;
+    } cases[] = {
+        {"quarter arc under a limit of 1.1 quarters", roundedRectangle(120, 80, 10), 1.1f * HALF_PI, true},
+        {"quarter arc over a limit of 0.9 quarters", roundedRectangle(120, 80, 10), 0.9f * HALF_PI, false},
+        // An arc hooking back over the first line, the second line crossing it at (80, 0).
+        {"X on the first line", cornerThrough(PointF(100, 10), -0.9 * PI_F, 80, 1.5f), PI_F, false},
+        // X = (140, 0) lies 40 from the first line's end but 60 from the second's start,
+        // over their mean length of 55.
+        {"X beyond the mean from one line", cornerThrough(PointF(90, 50), HALF_PI, 140, -1.0f / 6), PI_F, false},
+        {"X within the mean from both lines", cornerThrough(PointF(90, 50), HALF_PI, 140, -1.0f), PI_F, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryFixture f(c.parts);
+        const size_t before = f.entry.parts.getPrimitiveCount();
+        EXPECT_EQ(ProcessorRoundAnglesRemover(1.5f, c.maxArcAngle).processEntry(f.entry, f.context, 0), c.restored);
+        EXPECT_EQ(f.entry.parts.getPrimitiveCount() < before, c.restored);
+    }
+}

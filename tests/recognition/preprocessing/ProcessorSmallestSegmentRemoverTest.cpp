@@ -34,3 +34,19 @@ TEST(ProcessorSmallestSegmentRemover, InClosedPartsTheNeighboursAroundTheRemoved
     ProcessorSmallestSegmentRemover(0.1f).processEntry(f.entry, f.context, 0);
     EXPECT_EQ(f.entry.parts.getPrimitiveCount(), 4u);
 }
+
+// The limit is the smaller of 0.1 of the length and 0.6 inch (96 at 160 per inch): in a
+// long figure the inch limit holds, just inside and just outside.
+TEST(ProcessorSmallestSegmentRemover, InchLimitInALongFigure)
+{
+    const struct {
+        float step;
+        bool removed;
+    } cases[] = {{90, true}, {100, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        EntryFixture f(polylineParts({PointF(0, 0), PointF(500, 0), PointF(500, c.step), PointF(1000, c.step)}));
+        EXPECT_EQ(ProcessorSmallestSegmentRemover(0.1f).processEntry(f.entry, f.context, 0), c.removed);
+        EXPECT_EQ(f.entry.parts.getPrimitiveCount() < 3, c.removed);
+    }
+}

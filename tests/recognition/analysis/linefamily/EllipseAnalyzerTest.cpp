@@ -90,12 +90,19 @@ TEST(EllipseAnalyzer, WindingOutsideOneTurnIsRefused)
 {
     EllipseAnalyzer analyzer = productAnalyzer();
     FigureGenerator g(styleOf(0, 0.3f));
-    // More than 540°, and less than 270°.
-    EXPECT_FALSE(analyzer.analyze(partsOf(g.circle(100, 0, 3.2f * 3.14159f), CONTEXT), CONTEXT));
-    EXPECT_FALSE(analyzer.analyze(partsOf(g.circle(100, 0, 1.4f * 3.14159f), CONTEXT), CONTEXT));
-    // An overshoot to 400° is cut back to one turn and stays a circle.
-    const ShapeInfo overshoot = onlyCandidate(analyzer.analyze(partsOf(g.circle(100, 0, 2.2f * 3.14159f), CONTEXT), CONTEXT));
-    EXPECT_EQ(overshoot.getShapeType(), Circle);
+    // More than 540°, and less than 270° (just under it too), are refused; an overshoot
+    // to 400° is cut back to one turn and stays a circle.
+    const struct {
+        float turns;  // of a half turn
+        bool circle;
+    } cases[] = {{3.2f, false}, {1.4f, false}, {1.47f, false}, {2.2f, true}};
+    for (const auto& c : cases) {
+        const RecognitionItemPtr item = analyzer.analyze(partsOf(g.circle(100, 0, c.turns * 3.14159f), CONTEXT), CONTEXT);
+        ASSERT_EQ(bool(item), c.circle) << c.turns << " π";
+        if (item) {
+            EXPECT_EQ(onlyCandidate(item).getShapeType(), Circle) << c.turns << " π";
+        }
+    }
 }
 
 TEST(EllipseAnalyzer, RefusesFiguresThatAreNotRound)

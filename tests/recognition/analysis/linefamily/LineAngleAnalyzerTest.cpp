@@ -189,12 +189,18 @@ TEST(AngleAnalyzer, OpeningsNearStraightOrFoldedAndUnevenArmsAreNoAngle)
         float opening;  // degrees between the arms
         float secondArm;
         bool angle;
-    } cases[] = {{60, 150, true}, {150, 150, true}, {170, 150, false}, {2, 150, false}, {60, 20, false}};
+        float firstArm = 150;
+    } cases[] = {{60, 150, true}, {150, 150, true}, {170, 150, false}, {2, 150, false}, {60, 20, false},
+                 // The opening limits of about 160° and 3°, and the arm ratio of 0.22 for
+                 // either arm, each just inside and just outside.
+                 {158, 150, true}, {162, 150, false}, {4, 150, true},
+                 {60, 35, true}, {60, 31, false}, {60, 150, true, 35}, {60, 150, false, 31}};
     for (const Case& c : cases) {
         const double a = c.opening * 3.14159265 / 180;
-        PartsBuilder b(PointF(150, 0));
+        PartsBuilder b(PointF(c.firstArm, 0));
         b.lineTo(0, 0).lineTo(float(c.secondArm * std::cos(a)), float(c.secondArm * std::sin(a)));
-        EXPECT_EQ(bool(analyzer.analyze(b.build(), CONTEXT)), c.angle) << c.opening << "° arm " << c.secondArm;
+        EXPECT_EQ(bool(analyzer.analyze(b.build(), CONTEXT)), c.angle)
+            << c.opening << "° arms " << c.firstArm << " and " << c.secondArm;
     }
     // One or three primitives, or two curved ones, are no angle either.
     PartsBuilder one(PointF(0, 0));

@@ -57,45 +57,66 @@ TEST(LineFamilyBadInput, DegenerateAndNonFiniteFiguresAreRefusedWithoutHarm)
     PointFVector points = broken.getPoints();
     points[3] = PointF(nan, nan);
     figures.push_back(ShapePartsInfo(broken.getPrimitives(), points, 0, true));
+    const ShapePartsInfo sound = heart.build(true);
     for (float ppi : {0.0f, 160.0f, nan, -5.0f}) {
+        SCOPED_TRACE(ppi);
         const RecognitionContext context(ppi);
-        for (const ShapePartsInfo& figure : figures) {
-            for (const AnalyzerPtr& analyzer : allAnalyzers()) {
-                const RecognitionItemPtr item = analyzer->analyze(figure, context);
-                if (item) {
-                    for (const ShapeInfo& info : item->shapeInfos) {
-                        for (const PointF& p : info.getRecognizedPoints())
-                            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-                    }
-                }
-            }
+        for (size_t f = 0; f < figures.size(); ++f) {
+            for (const AnalyzerPtr& analyzer : allAnalyzers())
+                EXPECT_FALSE(analyzer->analyze(figures[f], context)) << "figure " << f;
         }
+        // The same heart with every sample sound is still recognized.
+        const RecognitionItemPtr item = CardioidAnalyzer(true).analyze(sound, context);
+        ASSERT_TRUE(item);
+        ASSERT_FALSE(item->shapeInfos.empty());
+        EXPECT_EQ(item->shapeInfos.front().getShapeType(), Heart);
+        for (const PointF& p : item->shapeInfos.front().getRecognizedPoints())
+            EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     }
 }
 
 TEST(LineFamilyBadInput, HugeAndTinyDrawingsStayFinite)
 {
-    for (float scale : {1e-4f, 1e6f, 1e15f}) {
+    // Drawings of a hundredth of a unit, or far past any screen, may be refused; those
+    // of a sane size (and a million times it, well inside float range) are recognized.
+    const struct {
+        float scale;
+        bool recognized;
+    } scales[] = {{1, true}, {1e-4f, false}, {1e6f, true}, {1e15f, false}};
+    for (const auto& s : scales) {
+        const float scale = s.scale;
+        SCOPED_TRACE(scale);
         DrawStyle style;
         style.centre = PointF(3 * scale, 3 * scale);
         style.spacing = 3 * scale;
         FigureGenerator g(style);
-        const std::vector<PointFVector> strokes = {
-            g.polyline({PointF(-100 * scale, 0), PointF(100 * scale, 0)}, false), g.circle(100 * scale),
-            moonStroke(g, 100 * scale), heartStroke(g, 200 * scale), tickStroke(g, 100 * scale)};
+        // Each figure with the type the family must find in it.
+        const struct {
+            PointFVector stroke;
+            ShapeType type;
+        } figures[] = {
+            {g.polyline({PointF(-100 * scale, 0), PointF(100 * scale, 0)}, false), Line},
+            {g.circle(100 * scale), Circle},
+            {moonStroke(g, 100 * scale), Moon},
+            {heartStroke(g, 200 * scale), Heart},
+            {tickStroke(g, 100 * scale), Tick},
+        };
         const RecognitionContext context(160);
-        for (const PointFVector& stroke : strokes) {
-            const ShapePartsInfo parts = partsOf(stroke, context);
+        for (const auto& figure : figures) {
+            const ShapePartsInfo parts = partsOf(figure.stroke, context);
+            bool found = false;
             for (const AnalyzerPtr& analyzer : allAnalyzers()) {
                 const RecognitionItemPtr item = analyzer->analyze(parts, context);
                 if (!item)
                     continue;
                 for (const ShapeInfo& info : item->shapeInfos) {
+                    found = found || info.getShapeType() == figure.type;
                     EXPECT_TRUE(std::isfinite(info.getRelevance()));
                     for (const PointF& p : info.getRecognizedPoints())
                         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
                 }
             }
+            EXPECT_TRUE(found || !s.recognized) << figure.type;
         }
     }
 }

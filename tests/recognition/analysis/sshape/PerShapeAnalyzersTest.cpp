@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "recognition/analysis/sshape/RectangleAdjustment.h"
 #include "recognition/analysis/sshape/VertexCountAnalyzer.h"
 #include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
@@ -75,6 +77,12 @@ TEST(TriangleAnalyzers, WhichTrianglesAcceptWhichCorners)
          {Triangle_Isosceles, Triangle_RightAngled, Triangle}},
         // Angles of 20°, 45° and 115°.
         {"scalene", {PointF(0, 0), PointF(100, 0), PointF(73.3f, 26.7f)}, {Triangle}},
+        // An equilateral triangle's sides are within a 5.5th of a third of the perimeter:
+        // the base 0.17 of a third over it, then 0.2.
+        {"base 0.17 over a third", {PointF(0, 0), PointF(100, 0), PointF(50, 60.1f)},
+         {Triangle_Equilateral, Triangle_Isosceles, Triangle_RightAngled, Triangle}},
+        {"base 0.2 over a third", {PointF(0, 0), PointF(100, 0), PointF(50, 55.9f)},
+         {Triangle_Isosceles, Triangle_RightAngled, Triangle}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(acceptedTypes(THREE, c.corners), c.expected) << c.name;
@@ -145,6 +153,19 @@ TEST(QuadrilateralAnalyzers, WhichQuadrilateralsAcceptWhichCorners)
          {Diamond, Parallelogram, Trapezium}},
         // No two sides within 20° of parallel.
         {"irregular", {PointF(0, 0), PointF(120, -30), PointF(150, 80), PointF(-20, 50)}, {}},
+        // Corners within 71.5° of square (|cos| 0.318) and opposite sides over 0.6 of
+        // each other make a rectangle: each limit just inside and just outside.
+        {"corner cos 0.30", {PointF(0, 0), PointF(200, 0), PointF(231.4f, 100), PointF(31.4f, 100)},
+         {Rect, Parallelogram, Trapezium, RightAngled_Trapezium}},
+        {"corner cos 0.33", {PointF(0, 0), PointF(200, 0), PointF(235, 100), PointF(35, 100)},
+         {Parallelogram, Trapezium, RightAngled_Trapezium}},
+        {"top 0.61 of the base", {PointF(0, 0), PointF(200, 0), PointF(161, 125), PointF(39, 125)},
+         {Rect, Trapezium, Isosceles_Trapezium, RightAngled_Trapezium}},
+        {"top 0.59 of the base", {PointF(0, 0), PointF(200, 0), PointF(159, 130), PointF(41, 130)},
+         {Trapezium, Isosceles_Trapezium, RightAngled_Trapezium}},
+        // The same turned over, so that the shorter of the pair comes first.
+        {"base 0.59 of the top", {PointF(41, 0), PointF(159, 0), PointF(200, 130), PointF(0, 130)},
+         {Trapezium, Isosceles_Trapezium, RightAngled_Trapezium}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(acceptedTypes(FOUR, c.corners), c.expected) << c.name;
@@ -252,23 +273,27 @@ TEST(PerShapeAnalyzers, DegenerateCornersAreRefusedWithoutNaN)
     const PointFVector same3(3, PointF(5, 5));
     const PointFVector withNaN = {PointF(0, 0), PointF(nan, 0), PointF(100, 100), PointF(0, 100)};
     const PointFVector line4 = {PointF(0, 0), PointF(10, 0), PointF(20, 0), PointF(30, 0)};
-    for (const PointFVector* corners : {&same4, &withNaN, &line4}) {
-        for (const SingleVertexAnalyzerPtr& a : FOUR.getAnalyzers()) {
+    for (const PointFVector* corners : {&same4, &withNaN})
+        EXPECT_EQ(acceptedTypes(FOUR, *corners), std::set<ShapeType>()) << "corner " << (*corners)[1].x;
+    // Four corners on one line still pass as an isosceles trapezium and three equal
+    // corners as a triangle; what they give is at least finite.
+    for (const PointFVector* corners : {&line4, &same3}) {
+        const Analyzer& analyzer = corners->size() == 4 ? static_cast<const Analyzer&>(FOUR) : THREE;
+        for (const SingleVertexAnalyzerPtr& a : analyzer.getAnalyzers()) {
             const ShapeInfo info = evaluateCandidate(*a, SShapeContext(*corners, 1, 160, nullptr));
-            if (info.isValid()) {
-                for (const PointF& p : info.getRecognizedPoints())
-                    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-                EXPECT_TRUE(std::isfinite(info.getRelevance()));
-            }
+            EXPECT_THAT(info.getRecognizedPoints(), Vek::Testing::AllPointsFinite());
+            EXPECT_TRUE(std::isfinite(info.getRelevance()));
         }
     }
-    for (const SingleVertexAnalyzerPtr& a : THREE.getAnalyzers()) {
-        const ShapeInfo info = evaluateCandidate(*a, SShapeContext(same3, 1, 160, nullptr));
-        if (info.isValid()) {
-            for (const PointF& p : info.getRecognizedPoints())
-                EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
-        }
-    }
+    // Sound corners beside them are still accepted, on finite points.
+    const PointFVector square = {PointF(0, 0), PointF(100, 0), PointF(100, 100), PointF(0, 100)};
+    const ShapeInfo info = candidate(FOUR, Square, square);
+    ASSERT_TRUE(info.isValid());
+    for (const PointF& p : info.getRecognizedPoints())
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    EXPECT_TRUE(std::isfinite(info.getRelevance()));
+    const PointFVector triangle = {PointF(0, 0), PointF(100, 0), PointF(50, 86.60254f)};
+    EXPECT_TRUE(acceptedTypes(THREE, triangle).count(Triangle_Equilateral));
 }
 
 // Degenerate corner lists of every count from five to twelve, fed straight to each
