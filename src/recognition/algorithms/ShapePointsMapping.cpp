@@ -48,16 +48,30 @@ struct Cell {
 };
 
 // Grid coordinate of v along an axis starting at `origin` with `extent`, rounded half
-// away from zero and clamped to the grid (in double, so no huge value reaches an int).
+// away from zero and clamped to the grid. Clamped first, so that only values on the grid
+// are rounded and no huge value reaches an int; NaN lands on the last cell.
 int gridIndex(float v, float origin, float extent)
 {
-    const double scaled = std::round((double(v) - origin) * GRID / extent);
-    return int(std::max(0.0, std::min(double(GRID - 1), scaled)));
+    const double scaled = (double(v) - origin) * GRID / extent;
+    if (std::isnan(scaled) || scaled >= GRID - 1)
+        return GRID - 1;
+    if (!(scaled > 0))
+        return 0;
+    // Truncation and the exact remainder round half away from zero without a library call.
+    const int whole = int(scaled);
+    return scaled - whole >= 0.5 ? whole + 1 : whole;
 }
 
 Cell cellOf(const RectF& box, const PointF& p)
 {
     return Cell{gridIndex(p.x, box.left, box.right - box.left), gridIndex(p.y, box.top, box.bottom - box.top)};
+}
+
+// numerator / denominator rounded half away from zero; the denominator is positive.
+int roundedQuotient(int numerator, int denominator)
+{
+    const int magnitude = (2 * std::abs(numerator) + denominator) / (2 * denominator);
+    return numerator < 0 ? -magnitude : magnitude;
 }
 
 // Cells of the line from a to b, stepping along its longer axis.
@@ -71,11 +85,8 @@ void rasterize(const Cell& a, const Cell& b, Visit visit)
         visit(a.column, a.row);
         return;
     }
-    for (int k = 0; k <= steps; ++k) {
-        const int column = a.column + int(std::lround(double(dc) * k / steps));
-        const int row = a.row + int(std::lround(double(dr) * k / steps));
-        visit(column, row);
-    }
+    for (int k = 0; k <= steps; ++k)
+        visit(a.column + roundedQuotient(dc * k, steps), a.row + roundedQuotient(dr * k, steps));
 }
 
 // A box of finite extent on both axes.
@@ -107,6 +118,17 @@ RectF usableBox(const PointFVector& polygon, const RectF& box)
     out.bottom = centre.y + height / 2;
     return out;
 }
+
+// The cell index of a coordinate along one axis of the mask's rectangle, or -1 when it
+// lies outside the rectangle or is not finite.
+int maskAxisIndex(float v, float low, float high)
+{
+    if (!std::isfinite(v) || !(low <= v && v <= high))
+        return -1;
+    return gridIndex(v, low, high - low);
+}
+
+bool isMissingMarker(const PointF& p) { return p.compare(PointF::infinitePoint()); }
 
 } // namespace
 
@@ -176,10 +198,34 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
 bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p)
 {
     const RectF& box = mask.rect;
-    if (!p.isValid() || !box.isValid() || !box.containsPoint(p))
+    if (!box.isValid() || isMissingMarker(p))
         return false;
-    const Cell c = cellOf(box, p);
-    return !mask.getBit(c.column, c.row);
+    const int column = maskAxisIndex(p.x, box.left, box.right);
+    const int row = maskAxisIndex(p.y, box.top, box.bottom);
+    return column >= 0 && row >= 0 && !mask.getBit(column, row);
+}
+
+MaskSampleGrid::MaskSampleGrid(const ShapePointsMapping& mask, const std::vector<float>& xs,
+                               const std::vector<float>& ys)
+    : m_mask(mask)
+{
+    const RectF& box = mask.rect;
+    const float marker = PointF::infinitePoint().x;
+    for (float x : xs) {
+        m_columns.push_back(box.isValid() ? maskAxisIndex(x, box.left, box.right) : -1);
+        m_xMarker.push_back(fuzzyEqual(x, marker));
+    }
+    for (float y : ys) {
+        m_rows.push_back(box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1);
+        m_yMarker.push_back(fuzzyEqual(y, marker));
+    }
+}
+
+bool MaskSampleGrid::contains(size_t i, size_t j) const
+{
+    const int column = m_columns[i];
+    const int row = m_rows[j];
+    return column >= 0 && row >= 0 && !(m_xMarker[i] && m_yMarker[j]) && !m_mask.getBit(column, row);
 }
 
 } // namespace RecognitionAlgorithms

@@ -2,6 +2,8 @@
 #define VEK_RECOGNITION_ALGORITHMS_SHAPEPOINTSMAPPING_H
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "geometry/Point.h"
 #include "geometry/Rect.h"
@@ -39,6 +41,26 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
 
 // True when p lies in the mask's rectangle and its cell is clear.
 bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p);
+
+// regionMaskContains for every point of a lattice of sample coordinates, the x values
+// `xs` by the y values `ys`: a point's column depends on its x alone and its row on its y
+// alone, so each is found once rather than once per point. The mask must outlive it.
+class MaskSampleGrid {
+public:
+    MaskSampleGrid(const ShapePointsMapping& mask, const std::vector<float>& xs, const std::vector<float>& ys);
+
+    // regionMaskContains(mask, PointF(xs[i], ys[j])); i and j must index xs and ys.
+    bool contains(size_t i, size_t j) const;
+
+private:
+    const ShapePointsMapping& m_mask;
+    std::vector<int> m_columns;  // -1: outside the mask's rectangle, or not finite
+    std::vector<int> m_rows;
+    // Fuzzy-equal to the missing-point marker's coordinate: a point that is so on both
+    // axes is the marker, which no mask contains.
+    std::vector<bool> m_xMarker;
+    std::vector<bool> m_yMarker;
+};
 
 } // namespace RecognitionAlgorithms
 } // namespace Vek
