@@ -1,7 +1,6 @@
 #include "recognition/algorithms/ShapePointsMapping.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -15,22 +14,6 @@ void ShapePointsMapping::clear()
 {
     bits.fill(0);
     rect = RectF();
-}
-
-bool ShapePointsMapping::getBit(int column, int row) const
-{
-    if (column < 0 || row < 0 || column >= GRID_SIZE || row >= GRID_SIZE)
-        return false;
-    const int index = row * GRID_SIZE + column;
-    return (bits[size_t(index / 32)] >> (index % 32)) & 1u;
-}
-
-void ShapePointsMapping::setBit(int column, int row)
-{
-    if (column < 0 || row < 0 || column >= GRID_SIZE || row >= GRID_SIZE)
-        return;
-    const int index = row * GRID_SIZE + column;
-    bits[size_t(index / 32)] |= UInt32(1) << (index % 32);
 }
 
 void ShapePointsMapping::fill(const PointFVector& points)
@@ -145,52 +128,59 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
         !std::isfinite(grid.bottom) || !(grid.right > grid.left) || !(grid.bottom > grid.top))
         grid = RectF(0, 0, 1, 1);
 
-    // Working grid: cell (column c, row r) is bit c × 56 + r; a set bit is outside.
-    std::bitset<GRID * GRID> outside;
+    // Working grid: cell (column c, row r) is byte c × 56 + r; a set byte is outside.
+    // Bytes rather than bits: the fill tests and sets cells one by one.
+    std::array<unsigned char, GRID * GRID> outside{};
     const auto index = [](int column, int row) { return size_t(column * GRID + row); };
     for (int i = 0; i < GRID; ++i) {
-        outside.set(index(i, 0));
-        outside.set(index(i, GRID - 1));
-        outside.set(index(0, i));
-        outside.set(index(GRID - 1, i));
+        outside[index(i, 0)] = 1;
+        outside[index(i, GRID - 1)] = 1;
+        outside[index(0, i)] = 1;
+        outside[index(GRID - 1, i)] = 1;
     }
 
+    // Many points share a cell; a repeated cell adds no edge.
     std::vector<Cell> cells;
-    for (const PointF& p : polygon)
-        if (p.isValid())
-            cells.push_back(cellOf(grid, p));
+    cells.reserve(polygon.size());
+    for (const PointF& p : polygon) {
+        if (!p.isValid())
+            continue;
+        const Cell c = cellOf(grid, p);
+        if (cells.empty() || c.column != cells.back().column || c.row != cells.back().row)
+            cells.push_back(c);
+    }
     const size_t n = cells.size();
     for (size_t i = 0; i < n; ++i)
-        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside.set(index(column, row)); });
+        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside[index(column, row)] = 1; });
 
     // Everything reachable from cell (1, 1) without crossing an edge is outside.
     const size_t start = index(1, 1);
-    if (!outside.test(start)) {
-        std::vector<size_t> queue;
-        queue.reserve(size_t(GRID * GRID));
-        outside.set(start);
-        queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) {
+    if (!outside[start]) {
+        std::array<unsigned short, GRID * GRID> queue;  // each cell enters at most once
+        size_t tail = 0;
+        outside[start] = 1;
+        queue[tail++] = static_cast<unsigned short>(start);
+        for (size_t head = 0; head < tail; ++head) {
             const size_t c = queue[head];
             // The frame is set, so the four neighbours of a visited cell stay on the grid.
             const size_t neighbours[4] = {c - 1, c + 1, c - size_t(GRID), c + size_t(GRID)};
             for (size_t m : neighbours) {
-                if (outside.test(m))
+                if (outside[m])
                     continue;
-                outside.set(m);
-                queue.push_back(m);
+                outside[m] = 1;
+                queue[tail++] = static_cast<unsigned short>(m);
             }
         }
     }
 
     // The stroke itself counts as inside.
     for (size_t i = 0; i < n; ++i)
-        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside.reset(index(column, row)); });
+        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside[index(column, row)] = 0; });
 
     mask.clear();
     for (int column = 0; column < GRID; ++column)
         for (int row = 0; row < GRID; ++row)
-            if (outside.test(index(column, row)))
+            if (outside[index(column, row)])
                 mask.setBit(column, row);
     mask.rect = grid;
 }
@@ -219,13 +209,6 @@ MaskSampleGrid::MaskSampleGrid(const ShapePointsMapping& mask, const std::vector
         m_rows.push_back(box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1);
         m_yMarker.push_back(fuzzyEqual(y, marker));
     }
-}
-
-bool MaskSampleGrid::contains(size_t i, size_t j) const
-{
-    const int column = m_columns[i];
-    const int row = m_rows[j];
-    return column >= 0 && row >= 0 && !(m_xMarker[i] && m_yMarker[j]) && !m_mask.getBit(column, row);
 }
 
 } // namespace RecognitionAlgorithms
