@@ -65,7 +65,8 @@ void BM_TrainerEnrolFive(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void BM_VerifierIsAuthentic(benchmark::State& state)
+// Times isAuthentic of the probe against a model of the usual five samples.
+void timeIsAuthentic(benchmark::State& state, const S::Signature& probe)
 {
     S::Trainer trainer;
     for (int k = 0; k < 5; ++k)
@@ -77,31 +78,19 @@ void BM_VerifierIsAuthentic(benchmark::State& state)
     }
     S::Verifier verifier(model);
     verifier.setAddExtraSignatures(false);  // keep the model the same in every call
-    const S::Signature probe = signature(7);
     for (auto _ : state)
         benchmark::DoNotOptimize(verifier.isAuthentic(probe));
+    state.counters["points"] = double(points(probe));
     state.SetItemsProcessed(state.iterations() * points(probe));
 }
+
+void BM_VerifierIsAuthentic(benchmark::State& state) { timeIsAuthentic(state, signature(7)); }
 
 // isAuthentic against the probe's length: the model from the usual samples, the probe
 // sampled state.range(0) / 4 times as densely (1/4 to 8 times its points).
 void BM_VerifierIsAuthenticByLength(benchmark::State& state)
 {
-    S::Trainer trainer;
-    for (int k = 0; k < 5; ++k)
-        trainer.addSignature(signature(k));
-    const S::UserModel model = trainer.trainModel();
-    if (!model.isValid()) {
-        state.SkipWithError("the enrolment samples make no model");
-        return;
-    }
-    S::Verifier verifier(model);
-    verifier.setAddExtraSignatures(false);
-    const S::Signature probe = signature(7, double(state.range(0)) / 4);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(verifier.isAuthentic(probe));
-    state.counters["points"] = double(points(probe));
-    state.SetItemsProcessed(state.iterations() * points(probe));
+    timeIsAuthentic(state, signature(7, double(state.range(0)) / 4));
 }
 
 BENCHMARK(BM_TrainerEnrolFive)->Unit(benchmark::kMillisecond);
