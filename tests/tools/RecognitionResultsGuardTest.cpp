@@ -292,6 +292,9 @@ TEST(RecognitionResultsGuard, GeneratedFiguresAsReferenced) { guard("figures.jso
 TEST(RecognitionResultsGuard, QuickdrawCorpusAsReferenced)
 {
     const std::string corpus = quickdrawCorpus();
+    // Regenerating without the corpus would leave its reference stale.
+    if (!fileExists(corpus) && writingReference())
+        FAIL() << "no shared quickdraw corpus at " << corpus << ": set INK_SHARED_DIR to regenerate its reference";
     if (!fileExists(corpus))
         GTEST_SKIP() << "no shared quickdraw corpus at " << corpus;
     guard("quickdraw.jsonl", readDrawings(corpus, "quickdraw"), Ink::Summed);
