@@ -39,12 +39,30 @@ void BM_RecognizeScribble2000(benchmark::State& state)
     recognize(state, {scribble});
 }
 
+// One rectangle drawn with state.range(0) points: the cost should grow linearly.
+void BM_RecognizeFigureOfPoints(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    recognize(state, {along({PointF(0, 0), PointF(300, 0), PointF(300, 180), PointF(0, 180), PointF(0, 0)}, count, 0.5f)});
+}
+
+// A page of state.range(0) figures, ten to a row.
+void BM_RecognizePageOf(benchmark::State& state)
+{
+    VectorPointFVectors page;
+    for (int i = 0; i < state.range(0); ++i)
+        page.push_back(figure(i, static_cast<float>(i % 10) * 400, static_cast<float>(i / 10) * 400, 300));
+    recognize(state, page);
+}
+
 BENCHMARK(BM_RecognizeLine)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeCircle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeRectangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeTriangle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizePageOf50)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecognizeScribble2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecognizeFigureOfPoints)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecognizePageOf)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -12,15 +12,16 @@ namespace {
 using Vek::TouchPoint;
 namespace S = Vek::Signature;
 
-// Three strokes of loops along a baseline; `k` varies size and speed a little.
-S::Signature signature(int k)
+// Three strokes of loops along a baseline; `k` varies size and speed a little, and
+// `density` samples it that many times more often (a longer signature of the same shape).
+S::Signature signature(int k, double density = 1)
 {
     const double scale = 1 + 0.01 * std::sin(1.7 * k), speed = 1 + 0.02 * std::cos(2.3 * k);
     S::Signature sig;
     double x0 = 40, t = 0;
     for (int s = 0; s < 3; ++s) {
         const double length = (150 + 30 * s) * scale, height = (30 + 5 * s) * scale, loops = 4 + s;
-        const int n = static_cast<int>(length * 0.8 / speed);
+        const int n = static_cast<int>(length * 0.8 * density / speed);
         S::Stroke stroke;
         for (int i = 0; i < n; ++i) {
             const double u = static_cast<double>(i) / (n - 1), a = 2 * M_PI * loops * u + s;
@@ -30,7 +31,7 @@ S::Signature signature(int k)
             p.setTilt(static_cast<float>(0.7 + 0.05 * std::sin(M_PI * u)));
             p.setOrientation(static_cast<float>(-0.6 + 0.05 * std::cos(a)));
             stroke.push_back(p);
-            t += 10 / speed;
+            t += 10 / speed / density;
         }
         sig.push_back(stroke);
         x0 += length + 20;
@@ -64,7 +65,8 @@ void BM_TrainerEnrolFive(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
-void BM_VerifierIsAuthentic(benchmark::State& state)
+// Times isAuthentic of the probe against a model of the usual five samples.
+void timeIsAuthentic(benchmark::State& state, const S::Signature& probe)
 {
     S::Trainer trainer;
     for (int k = 0; k < 5; ++k)
@@ -76,13 +78,23 @@ void BM_VerifierIsAuthentic(benchmark::State& state)
     }
     S::Verifier verifier(model);
     verifier.setAddExtraSignatures(false);  // keep the model the same in every call
-    const S::Signature probe = signature(7);
     for (auto _ : state)
         benchmark::DoNotOptimize(verifier.isAuthentic(probe));
+    state.counters["points"] = double(points(probe));
     state.SetItemsProcessed(state.iterations() * points(probe));
+}
+
+void BM_VerifierIsAuthentic(benchmark::State& state) { timeIsAuthentic(state, signature(7)); }
+
+// isAuthentic against the probe's length: the model from the usual samples, the probe
+// sampled state.range(0) / 4 times as densely (1/4 to 8 times its points).
+void BM_VerifierIsAuthenticByLength(benchmark::State& state)
+{
+    timeIsAuthentic(state, signature(7, double(state.range(0)) / 4));
 }
 
 BENCHMARK(BM_TrainerEnrolFive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerifierIsAuthentic)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifierIsAuthenticByLength)->Arg(1)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
 } // namespace

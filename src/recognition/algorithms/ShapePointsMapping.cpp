@@ -1,7 +1,6 @@
 #include "recognition/algorithms/ShapePointsMapping.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -15,22 +14,6 @@ void ShapePointsMapping::clear()
 {
     bits.fill(0);
     rect = RectF();
-}
-
-bool ShapePointsMapping::getBit(int column, int row) const
-{
-    if (column < 0 || row < 0 || column >= GRID_SIZE || row >= GRID_SIZE)
-        return false;
-    const int index = row * GRID_SIZE + column;
-    return (bits[size_t(index / 32)] >> (index % 32)) & 1u;
-}
-
-void ShapePointsMapping::setBit(int column, int row)
-{
-    if (column < 0 || row < 0 || column >= GRID_SIZE || row >= GRID_SIZE)
-        return;
-    const int index = row * GRID_SIZE + column;
-    bits[size_t(index / 32)] |= UInt32(1) << (index % 32);
 }
 
 void ShapePointsMapping::fill(const PointFVector& points)
@@ -48,16 +31,30 @@ struct Cell {
 };
 
 // Grid coordinate of v along an axis starting at `origin` with `extent`, rounded half
-// away from zero and clamped to the grid (in double, so no huge value reaches an int).
+// away from zero and clamped to the grid. Clamped first, so that only values on the grid
+// are rounded and no huge value reaches an int; NaN lands on the last cell.
 int gridIndex(float v, float origin, float extent)
 {
-    const double scaled = std::round((double(v) - origin) * GRID / extent);
-    return int(std::max(0.0, std::min(double(GRID - 1), scaled)));
+    const double scaled = (double(v) - origin) * GRID / extent;
+    if (std::isnan(scaled) || scaled >= GRID - 1)
+        return GRID - 1;
+    if (!(scaled > 0))
+        return 0;
+    // Truncation and the exact remainder round half away from zero without a library call.
+    const int whole = int(scaled);
+    return scaled - whole >= 0.5 ? whole + 1 : whole;
 }
 
 Cell cellOf(const RectF& box, const PointF& p)
 {
     return Cell{gridIndex(p.x, box.left, box.right - box.left), gridIndex(p.y, box.top, box.bottom - box.top)};
+}
+
+// numerator / denominator rounded half away from zero; the denominator is positive.
+int roundedQuotient(int numerator, int denominator)
+{
+    const int magnitude = (2 * std::abs(numerator) + denominator) / (2 * denominator);
+    return numerator < 0 ? -magnitude : magnitude;
 }
 
 // Cells of the line from a to b, stepping along its longer axis.
@@ -71,11 +68,8 @@ void rasterize(const Cell& a, const Cell& b, Visit visit)
         visit(a.column, a.row);
         return;
     }
-    for (int k = 0; k <= steps; ++k) {
-        const int column = a.column + int(std::lround(double(dc) * k / steps));
-        const int row = a.row + int(std::lround(double(dr) * k / steps));
-        visit(column, row);
-    }
+    for (int k = 0; k <= steps; ++k)
+        visit(a.column + roundedQuotient(dc * k, steps), a.row + roundedQuotient(dr * k, steps));
 }
 
 // A box of finite extent on both axes.
@@ -108,6 +102,17 @@ RectF usableBox(const PointFVector& polygon, const RectF& box)
     return out;
 }
 
+// The cell index of a coordinate along one axis of the mask's rectangle, or -1 when it
+// lies outside the rectangle or is not finite.
+int maskAxisIndex(float v, float low, float high)
+{
+    if (!std::isfinite(v) || !(low <= v && v <= high))
+        return -1;
+    return gridIndex(v, low, high - low);
+}
+
+bool isMissingMarker(const PointF& p) { return p.compare(PointF::infinitePoint()); }
+
 } // namespace
 
 void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const RectF& box)
@@ -123,52 +128,59 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
         !std::isfinite(grid.bottom) || !(grid.right > grid.left) || !(grid.bottom > grid.top))
         grid = RectF(0, 0, 1, 1);
 
-    // Working grid: cell (column c, row r) is bit c × 56 + r; a set bit is outside.
-    std::bitset<GRID * GRID> outside;
+    // Working grid: cell (column c, row r) is byte c × 56 + r; a set byte is outside.
+    // Bytes rather than bits: the fill tests and sets cells one by one.
+    std::array<unsigned char, GRID * GRID> outside{};
     const auto index = [](int column, int row) { return size_t(column * GRID + row); };
     for (int i = 0; i < GRID; ++i) {
-        outside.set(index(i, 0));
-        outside.set(index(i, GRID - 1));
-        outside.set(index(0, i));
-        outside.set(index(GRID - 1, i));
+        outside[index(i, 0)] = 1;
+        outside[index(i, GRID - 1)] = 1;
+        outside[index(0, i)] = 1;
+        outside[index(GRID - 1, i)] = 1;
     }
 
+    // Many points share a cell; a repeated cell adds no edge.
     std::vector<Cell> cells;
-    for (const PointF& p : polygon)
-        if (p.isValid())
-            cells.push_back(cellOf(grid, p));
+    cells.reserve(polygon.size());
+    for (const PointF& p : polygon) {
+        if (!p.isValid())
+            continue;
+        const Cell c = cellOf(grid, p);
+        if (cells.empty() || c.column != cells.back().column || c.row != cells.back().row)
+            cells.push_back(c);
+    }
     const size_t n = cells.size();
     for (size_t i = 0; i < n; ++i)
-        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside.set(index(column, row)); });
+        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside[index(column, row)] = 1; });
 
     // Everything reachable from cell (1, 1) without crossing an edge is outside.
     const size_t start = index(1, 1);
-    if (!outside.test(start)) {
-        std::vector<size_t> queue;
-        queue.reserve(size_t(GRID * GRID));
-        outside.set(start);
-        queue.push_back(start);
-        for (size_t head = 0; head < queue.size(); ++head) {
+    if (!outside[start]) {
+        std::array<unsigned short, GRID * GRID> queue;  // each cell enters at most once
+        size_t tail = 0;
+        outside[start] = 1;
+        queue[tail++] = static_cast<unsigned short>(start);
+        for (size_t head = 0; head < tail; ++head) {
             const size_t c = queue[head];
             // The frame is set, so the four neighbours of a visited cell stay on the grid.
             const size_t neighbours[4] = {c - 1, c + 1, c - size_t(GRID), c + size_t(GRID)};
             for (size_t m : neighbours) {
-                if (outside.test(m))
+                if (outside[m])
                     continue;
-                outside.set(m);
-                queue.push_back(m);
+                outside[m] = 1;
+                queue[tail++] = static_cast<unsigned short>(m);
             }
         }
     }
 
     // The stroke itself counts as inside.
     for (size_t i = 0; i < n; ++i)
-        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside.reset(index(column, row)); });
+        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside[index(column, row)] = 0; });
 
     mask.clear();
     for (int column = 0; column < GRID; ++column)
         for (int row = 0; row < GRID; ++row)
-            if (outside.test(index(column, row)))
+            if (outside[index(column, row)])
                 mask.setBit(column, row);
     mask.rect = grid;
 }
@@ -176,10 +188,27 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
 bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p)
 {
     const RectF& box = mask.rect;
-    if (!p.isValid() || !box.isValid() || !box.containsPoint(p))
+    if (!box.isValid() || isMissingMarker(p))
         return false;
-    const Cell c = cellOf(box, p);
-    return !mask.getBit(c.column, c.row);
+    const int column = maskAxisIndex(p.x, box.left, box.right);
+    const int row = maskAxisIndex(p.y, box.top, box.bottom);
+    return column >= 0 && row >= 0 && !mask.getBit(column, row);
+}
+
+MaskSampleGrid::MaskSampleGrid(const ShapePointsMapping& mask, const std::vector<float>& xs,
+                               const std::vector<float>& ys)
+    : m_mask(mask)
+{
+    const RectF& box = mask.rect;
+    const float marker = PointF::infinitePoint().x;
+    for (float x : xs) {
+        m_columns.push_back(box.isValid() ? maskAxisIndex(x, box.left, box.right) : -1);
+        m_xMarker.push_back(fuzzyEqual(x, marker));
+    }
+    for (float y : ys) {
+        m_rows.push_back(box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1);
+        m_yMarker.push_back(fuzzyEqual(y, marker));
+    }
 }
 
 } // namespace RecognitionAlgorithms

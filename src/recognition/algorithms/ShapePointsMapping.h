@@ -2,6 +2,8 @@
 #define VEK_RECOGNITION_ALGORITHMS_SHAPEPOINTSMAPPING_H
 
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "geometry/Point.h"
 #include "geometry/Rect.h"
@@ -22,8 +24,22 @@ struct ShapePointsMapping {
     ShapePointsMapping();
 
     bool isFilled() const { return rect.isValid(); }
-    bool getBit(int column, int row) const;
-    void setBit(int column, int row);
+    // Cells off the grid read as clear and are never set. Inline: area overlap reads
+    // thousands of cells per candidate.
+    bool getBit(int column, int row) const
+    {
+        if (column < 0 || row < 0 || column >= GRID_SIZE || row >= GRID_SIZE)
+            return false;
+        const int index = row * GRID_SIZE + column;
+        return (bits[size_t(index / 32)] >> (index % 32)) & 1u;
+    }
+    void setBit(int column, int row)
+    {
+        if (column < 0 || row < 0 || column >= GRID_SIZE || row >= GRID_SIZE)
+            return;
+        const int index = row * GRID_SIZE + column;
+        bits[size_t(index / 32)] |= UInt32(1) << (index % 32);
+    }
     void clear();
 
     // Draws the region of the points into the mask (see fillRegionMask).
@@ -39,6 +55,31 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
 
 // True when p lies in the mask's rectangle and its cell is clear.
 bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p);
+
+// regionMaskContains for every point of a lattice of sample coordinates, the x values
+// `xs` by the y values `ys`: a point's column depends on its x alone and its row on its y
+// alone, so each is found once rather than once per point. The mask must outlive it.
+class MaskSampleGrid {
+public:
+    MaskSampleGrid(const ShapePointsMapping& mask, const std::vector<float>& xs, const std::vector<float>& ys);
+
+    // regionMaskContains(mask, PointF(xs[i], ys[j])); i and j must index xs and ys.
+    bool contains(size_t i, size_t j) const
+    {
+        const int column = m_columns[i];
+        const int row = m_rows[j];
+        return column >= 0 && row >= 0 && !(m_xMarker[i] && m_yMarker[j]) && !m_mask.getBit(column, row);
+    }
+
+private:
+    const ShapePointsMapping& m_mask;
+    std::vector<int> m_columns;  // -1: outside the mask's rectangle, or not finite
+    std::vector<int> m_rows;
+    // Fuzzy-equal to the missing-point marker's coordinate: a point that is so on both
+    // axes is the marker, which no mask contains.
+    std::vector<char> m_xMarker;
+    std::vector<char> m_yMarker;
+};
 
 } // namespace RecognitionAlgorithms
 } // namespace Vek

@@ -43,11 +43,11 @@ const ShapeType FIRST_VERSION_ONLY[] = {OvalCallout, OvalCallout_Fusion, Ellipse
 
 RootAnalyzer::RootAnalyzer(const RecognitionContext& context) : RootAnalyzer(context, true) {}
 
-RootAnalyzer::RootAnalyzer(const RecognitionContext& context, bool withProductAnalyzers) : m_context(context)
+RootAnalyzer::RootAnalyzer(const RecognitionContext& context, bool withProductAnalyzers)
+    : m_context(context), m_exclusions(&productExclusions())
 {
     if (withProductAnalyzers)
         registerProductAnalyzers();
-    addProductExclusions();
 }
 
 void RootAnalyzer::registerAnalyzer(const AnalyzerPtr& analyzer, ShapeType key, bool inClosedList, bool inOpenList)
@@ -62,15 +62,24 @@ void RootAnalyzer::registerAnalyzer(const AnalyzerPtr& analyzer, ShapeType key, 
 
 void RootAnalyzer::addExclusion(ShapeType a, ShapeType b, bool symmetric)
 {
-    m_exclusions.insert(std::make_pair(a, b));
+    if (!m_ownExclusions) {
+        m_ownExclusions.reset(new ExclusionTable(*m_exclusions));
+        m_exclusions = m_ownExclusions.get();
+    }
+    addExclusion(*m_ownExclusions, a, b, symmetric);
+}
+
+void RootAnalyzer::addExclusion(ExclusionTable& table, ShapeType a, ShapeType b, bool symmetric)
+{
+    table.insert(std::make_pair(a, b));
     if (symmetric)
-        m_exclusions.insert(std::make_pair(b, a));
+        table.insert(std::make_pair(b, a));
 }
 
 void RootAnalyzer::disableType(ShapeType type)
 {
     m_analyzers.erase(type);
-    const auto range = m_exclusions.equal_range(type);
+    const auto range = m_exclusions->equal_range(type);
     for (auto it = range.first; it != range.second; ++it)
         m_analyzers.erase(it->second);
 }

@@ -27,16 +27,23 @@ public:
 
     // Is an analyzer still owned under the key?
     bool hasAnalyzer(ShapeType key) const { return m_analyzers.count(key) != 0; }
-    const std::multimap<ShapeType, ShapeType>& getExclusions() const { return m_exclusions; }
+    const std::multimap<ShapeType, ShapeType>& getExclusions() const { return *m_exclusions; }
 
 private:
+    typedef std::multimap<ShapeType, ShapeType> ExclusionTable;
+
     void registerProductAnalyzers();
-    void addProductExclusions();
+    // The product's exclusions, built once per process: every call's analyzer starts with them.
+    static const ExclusionTable& productExclusions();
+    static void addProductExclusions(ExclusionTable& table);
+    static void addExclusion(ExclusionTable& table, ShapeType a, ShapeType b, bool symmetric);
     bool seenBefore(const ShapePartsInfo& parts) const;
 
     const RecognitionContext& m_context;
     std::map<ShapeType, AnalyzerPtr> m_analyzers;
-    std::multimap<ShapeType, ShapeType> m_exclusions;
+    // The product's table, until addExclusion makes this analyzer its own copy.
+    const ExclusionTable* m_exclusions;
+    std::unique_ptr<ExclusionTable> m_ownExclusions;
     std::vector<ShapePartsInfo> m_history;
     std::vector<std::weak_ptr<IAnalyzer>> m_closedList;
     std::vector<std::weak_ptr<IAnalyzer>> m_openList;

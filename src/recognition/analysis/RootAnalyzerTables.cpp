@@ -62,21 +62,21 @@ void RootAnalyzer::registerProductAnalyzers()
     }
 }
 
-void RootAnalyzer::addProductExclusions()
+void RootAnalyzer::addProductExclusions(ExclusionTable& table)
 {
-    addExclusion(Angle, Tick, false);
-    addExclusion(Arrow, Tick, false);
-    addExclusion(DoubleArrow, Tick, false);
+    addExclusion(table, Angle, Tick, false);
+    addExclusion(table, Arrow, Tick, false);
+    addExclusion(table, DoubleArrow, Tick, false);
 
     for (ShapeType t : {OvalCallout, OvalCallout_Fusion, RectCallout, RectCallout_Fusion, Circle, Ellipse,
                         LeftSquareBracket, Heart, Elliptic_Arc})
-        addExclusion(t, Tick, true);
+        addExclusion(table, t, Tick, true);
 
     const ShapeTypeVector curves = {Heart, OvalCallout, OvalCallout_Fusion, Circle, Ellipse, LeftSquareBracket,
                                     RectCallout, RectCallout_Fusion};
     for (ShapeType first : {Line, Arc, Elliptic_Arc}) {
         for (ShapeType t : curves)
-            addExclusion(first, t, true);
+            addExclusion(table, first, t, true);
     }
 
     const struct {
@@ -103,12 +103,23 @@ void RootAnalyzer::addProductExclusions()
     };
     for (const auto& row : symmetric) {
         for (ShapeType t : row.seconds)
-            addExclusion(row.first, t, true);
+            addExclusion(table, row.first, t, true);
     }
 
-    addExclusion(FlowchartStoredData, FlowchartTerminator, false);
-    addExclusion(FlowchartStoredData, RectCallout, true);
-    addExclusion(FlowchartStoredData, RectCallout_Fusion, true);
+    addExclusion(table, FlowchartStoredData, FlowchartTerminator, false);
+    addExclusion(table, FlowchartStoredData, RectCallout, true);
+    addExclusion(table, FlowchartStoredData, RectCallout_Fusion, true);
+}
+
+const RootAnalyzer::ExclusionTable& RootAnalyzer::productExclusions()
+{
+    // Built once, on first use (thread-safe as a function-local static), not per call.
+    static const ExclusionTable table = []() {
+        ExclusionTable t;
+        addProductExclusions(t);
+        return t;
+    }();
+    return table;
 }
 
 } // namespace Recognition

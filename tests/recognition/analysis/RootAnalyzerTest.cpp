@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "PartsFixtures.h"
 #include "recognition/analysis/RootAnalyzer.h"
 #include "recognition/analysis/RootCompositeAnalyzer.h"
@@ -237,4 +239,23 @@ TEST(RootCompositeAnalyzer, UnavailableCandidatesAreDroppedAndDisabledKeysNotAsk
     composite.disableType(Arrow);
     EXPECT_FALSE(composite.hasAnalyzer(Arrow));
     EXPECT_FALSE(composite.analyze({}, range));
+}
+
+// The product's exclusions are one table for the process: an exclusion added to one
+// analyzer stays with it and never reaches the table or other analyzers.
+TEST(RootAnalyzer, AddedExclusionStaysWithItsAnalyzer)
+{
+    const RecognitionContext context(160);
+    RootAnalyzer own(context, false);
+    own.addExclusion(Line, Arc, true);
+    const RootAnalyzer other(context, false);
+    const auto excludes = [](const RootAnalyzer& root, ShapeType a, ShapeType b) {
+        const auto r = root.getExclusions().equal_range(a);
+        return std::any_of(r.first, r.second, [b](const std::pair<const ShapeType, ShapeType>& e) { return e.second == b; });
+    };
+    EXPECT_TRUE(excludes(own, Line, Arc));
+    EXPECT_TRUE(excludes(own, Arc, Line));
+    EXPECT_TRUE(excludes(own, Angle, Tick));  // the product's rows are kept
+    EXPECT_FALSE(excludes(other, Line, Arc));
+    EXPECT_EQ(own.getExclusions().size(), other.getExclusions().size() + 2);
 }

@@ -1,6 +1,8 @@
 #include "recognition/analysis/relevance/AreaOverlap.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "recognition/analysis/relevance/DrawnRegion.h"
 #include "recognition/analysis/relevance/RegionMask.h"
@@ -16,6 +18,21 @@ const int SAMPLES = 50;
 bool usable(const RectF& r)
 {
     return r.right > r.left && r.bottom > r.top;
+}
+
+// The sample coordinates along one side of the box, from `low` + extent / 100 in steps
+// of extent / SAMPLES, up to but not including `high`.
+std::vector<float> sampleCoordinates(float low, float high)
+{
+    const float extent = high - low;
+    std::vector<float> samples;
+    for (int i = 0; i < SAMPLES; ++i) {
+        const float v = low + extent / 100 + float(i) * extent / SAMPLES;
+        if (!(v < high))
+            break;
+        samples.push_back(v);
+    }
+    return samples;
 }
 
 } // namespace
@@ -39,21 +56,19 @@ float areaOverlap(const RecognitionAlgorithms::ShapePointsMapping& drawnMask, co
     else
         return 0;
 
-    const float w = box.right - box.left;
-    const float h = box.bottom - box.top;
+    // Both masks are looked up per sample column and row, not per sample point.
+    const std::vector<float> xs = sampleCoordinates(box.left, box.right);
+    const std::vector<float> ys = sampleCoordinates(box.top, box.bottom);
+    const RecognitionAlgorithms::MaskSampleGrid drawnGrid(drawnMask, xs, ys);
+    std::optional<RecognitionAlgorithms::MaskSampleGrid> idealGrid;
+    if (ideal.getMask())
+        idealGrid.emplace(*ideal.getMask(), xs, ys);
     int both = 0;
     int either = 0;
-    for (int i = 0; i < SAMPLES; ++i) {
-        const float x = box.left + w / 100 + float(i) * w / SAMPLES;
-        if (!(x < box.right))
-            break;
-        for (int j = 0; j < SAMPLES; ++j) {
-            const float y = box.top + h / 100 + float(j) * h / SAMPLES;
-            if (!(y < box.bottom))
-                break;
-            const PointF p(x, y);
-            const bool drawn = regionMaskContains(drawnMask, p);
-            const bool proposed = ideal.contains(p);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        for (size_t j = 0; j < ys.size(); ++j) {
+            const bool drawn = drawnGrid.contains(i, j);
+            const bool proposed = idealGrid ? idealGrid->contains(i, j) : ideal.contains(PointF(xs[i], ys[j]));
             both += drawn && proposed;
             either += drawn || proposed;
         }
