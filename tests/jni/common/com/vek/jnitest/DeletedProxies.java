@@ -9,6 +9,7 @@ import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.Comparator;
 import java.util.List;
+import org.junit.Assert;
 
 /**
  * Calls every public instance method of every proxy class of a binding after the
@@ -39,6 +40,18 @@ public final class DeletedProxies {
     }
 
     public List<Class<?>> proxyClasses() { return classes; }
+
+    /**
+     * Asserts that every instance method of every proxy class of the binding raises the
+     * deleted-object NullPointerException after delete(), the named classes among them.
+     */
+    public static void assertEveryMethodRaises(Class<?> anyClassOfBinding, Class<?>... named) throws Exception {
+        DeletedProxies proxies = new DeletedProxies(anyClassOfBinding);
+        Assert.assertEquals("calls on deleted proxies that did not raise", "[]", proxies.check().toString());
+        Assert.assertTrue("no proxy was exercised", proxies.calls() > 0);
+        for (Class<?> c : named)
+            Assert.assertTrue(c.getSimpleName() + " was not exercised", proxies.proxyClasses().contains(c));
+    }
 
     /** Number of method calls made on deleted proxies. */
     public int calls() { return calls; }

@@ -1,23 +1,20 @@
 package com.vek.inkshape;
 
 import static org.junit.Assert.assertEquals;
-import static org.junit.Assert.assertTrue;
 import static org.junit.Assert.fail;
 
 import com.vek.jnitest.DeletedProxies;
-import java.util.List;
 import org.junit.Test;
 
 /** A proxy used after delete() raises NullPointerException instead of ending the process. */
 public class DeletedObjectBindingTest {
     @Test
     public void everyMethodOfEveryDeletedProxyRaisesNullPointerException() throws Exception {
-        DeletedProxies proxies = new DeletedProxies(RecognitionEngineJNI.class);
-        List<String> failures = proxies.check();
-        assertEquals("calls on deleted proxies that did not raise", "[]", failures.toString());
-        assertTrue("no proxy was exercised", proxies.calls() > 0);
-        for (Class<?> c : new Class<?>[] {ShapeInfo.class, PointFVector.class, PointF.class, RecognitionContext.class, ShapeRecognizerV2.class, PolylineSmoother.class, ConnectorInfo.class, RecognitionResult.class, RectF.class, LineF.class, FloatPair.class, ShapeInfoVector.class})
-            assertTrue(c.getSimpleName() + " was not exercised", proxies.proxyClasses().contains(c));
+        DeletedProxies.assertEveryMethodRaises(RecognitionEngineJNI.class,
+            ShapeInfo.class, PointFVector.class, PointF.class, RecognitionContext.class,
+            ShapeRecognizerV2.class, PolylineSmoother.class, ConnectorInfo.class,
+            RecognitionResult.class, RectF.class, LineF.class, FloatPair.class,
+            ShapeInfoVector.class);
     }
 
     @Test

@@ -1,23 +1,19 @@
 package com.vek.inksign;
 
 import static org.junit.Assert.assertEquals;
-import static org.junit.Assert.assertTrue;
 import static org.junit.Assert.fail;
 
 import com.vek.jnitest.DeletedProxies;
-import java.util.List;
 import org.junit.Test;
 
 /** A proxy used after delete() raises NullPointerException instead of ending the process. */
 public class DeletedObjectBindingTest {
     @Test
     public void everyMethodOfEveryDeletedProxyRaisesNullPointerException() throws Exception {
-        DeletedProxies proxies = new DeletedProxies(RecognitionEngineJNI.class);
-        List<String> failures = proxies.check();
-        assertEquals("calls on deleted proxies that did not raise", "[]", failures.toString());
-        assertTrue("no proxy was exercised", proxies.calls() > 0);
-        for (Class<?> c : new Class<?>[] {UserModel.class, Trainer.class, Verifier.class, SignatureEngine.class, TouchPoint.class, Stroke.class, Signature.class, UserModelStringWriter.class, UserModelStringReader.class, PointF.class, PointFVector.class, FloatVector.class})
-            assertTrue(c.getSimpleName() + " was not exercised", proxies.proxyClasses().contains(c));
+        DeletedProxies.assertEveryMethodRaises(RecognitionEngineJNI.class,
+            UserModel.class, Trainer.class, Verifier.class, SignatureEngine.class,
+            TouchPoint.class, Stroke.class, Signature.class, UserModelStringWriter.class,
+            UserModelStringReader.class, PointF.class, PointFVector.class, FloatVector.class);
     }
 
     @Test
