@@ -18,6 +18,16 @@
     return $null;
   } %}
 
+/* The object's own handle: zero after delete() (or for a proxy that never owned
+ * an object). Member functions, field accessors and %extend operations all name
+ * it `self`; static functions have none. */
+%typemap(check) SWIGTYPE *self %{
+  if (!$1) {
+    SWIG_JavaThrowException(jenv, SWIG_JavaNullPointerException, "$1_basetype object is null (deleted)");
+    return $null;
+  }
+%}
+
 /* No native exception may cross the JNI boundary. */
 %exception {
   try {
