@@ -11,12 +11,15 @@
 #include <vector>
 %}
 
-/* A zero handle for a reference argument. */
-%typemap(in) SWIGTYPE & %{ $1 = *($&1_ltype)&$input;
+/* A zero handle for a reference argument. Checked in argument order, after
+ * the object's own handle below, so a deleted object is reported first. */
+%typemap(in) SWIGTYPE & %{ $1 = *($&1_ltype)&$input; %}
+%typemap(check) SWIGTYPE & %{
   if (!$1) {
     SWIG_JavaThrowException(jenv, SWIG_JavaNullPointerException, "$1_type reference is null");
     return $null;
-  } %}
+  }
+%}
 
 /* The object's own handle: zero after delete() (or for a proxy that never owned
  * an object). Member functions, field accessors and %extend operations all name

@@ -94,6 +94,17 @@ public final class DeletedProxies {
         }
     }
 
+    /** A proxy of a class only the library hands out, holding no object (as after delete()). */
+    private static Object holdingNothing(Class<?> t) throws Exception {
+        try {
+            Constructor<?> k = t.getDeclaredConstructor(long.class, boolean.class);
+            k.setAccessible(true);
+            return k.newInstance(0L, false);
+        } catch (NoSuchMethodException e) {
+            return null;
+        }
+    }
+
     private static boolean hasDelete(Class<?> c) {
         try {
             return c.getMethod("delete").getParameterCount() == 0;
@@ -120,7 +131,7 @@ public final class DeletedProxies {
                     Object o = make(c, depth + 1);
                     if (o != null) return o;
                 }
-            return null;
+            return holdingNothing(t);
         }
         Constructor<?>[] ctors = t.getConstructors();
         Arrays.sort(ctors, Comparator.comparingInt(Constructor::getParameterCount));
