@@ -31,6 +31,17 @@
   }
 %}
 
+/* The new value of a class-typed public field: copied from the handle, so a
+ * zero handle is refused like a null argument passed by value. */
+%typemap(memberin) SWIGTYPE %{{
+    if (!$input) {
+      SWIG_JavaThrowException(jenv, SWIG_JavaNullPointerException, "Attempt to dereference null $1_type");
+      return;
+    }
+    $1 = *$input;
+  }%}
+%typemap(memberin) bool, int, unsigned int, long, float, double, size_t %{ $1 = $input; %}
+
 /* No native exception may cross the JNI boundary. */
 %exception {
   try {

@@ -166,6 +166,8 @@ public:
 
 namespace Recognition {
 
+typedef std::vector< Vek::Recognition::ConnectorRecognitionResult > ConnectorRecognitionResultVector;
+
 class ConnectorRecognizer {
 public:
   Vek::Recognition::ConnectorRecognitionResultVector recognize(const Vek::VectorPointFVectors& strokes,
