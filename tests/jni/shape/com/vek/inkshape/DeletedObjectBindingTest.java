@@ -14,7 +14,14 @@ public class DeletedObjectBindingTest {
             ShapeInfo.class, PointFVector.class, PointF.class, RecognitionContext.class,
             ShapeRecognizerV2.class, PolylineSmoother.class, ConnectorInfo.class,
             RecognitionResult.class, RectF.class, LineF.class, FloatPair.class,
-            ShapeInfoVector.class);
+            ShapeInfoVector.class, Scene.class, SceneObject.class, SceneObjectShape.class,
+            SceneObjectPolyline.class, SceneObjectPolygon.class, SceneObjectConnector.class,
+            SceneObjectVisitor.class, SceneStroke.class, SceneStrokeStyle.class, SceneRecognizer.class,
+            ConnectorRecognizer.class, SceneBeautifier.class, SceneBeautifierSettings.class,
+            SceneLinkerSettings.class, SceneConnectorSettings.class, SceneAlignSettings.class,
+            SceneCircumscriberSettings.class, SceneConverter.class, ShapePath.class, PathSegment.class,
+            ShapeRecognizerExternal.class, SceneStrokeVector.class, VectorSceneStrokeVector.class,
+            PathSegmentVector.class, ShapePathVector.class);
     }
 
     @Test
