@@ -2,6 +2,7 @@ package com.vek.inkshape;
 
 import static org.junit.Assert.assertEquals;
 import static org.junit.Assert.assertNotNull;
+import static org.junit.Assert.assertNotSame;
 import static org.junit.Assert.assertNull;
 import static org.junit.Assert.assertSame;
 import static org.junit.Assert.fail;
@@ -206,6 +207,29 @@ public class SceneObjectVisitorDirectorTest {
         assertEquals("a visitor taken back was never collected", true, collected(ref));
         // Its finalizer does nothing: the director is released here.
         RecognitionEngineJNI.delete_SceneObjectVisitor(director);
+        scene.delete();
+    }
+
+    @Test
+    public void anUpcallFromANativeThreadAttachesItForTheCallOnly() {
+        Scene scene = everyKind();
+        final Thread[] seen = new Thread[1];
+        SceneObjectVisitor v = new SceneObjectVisitor() {
+            @Override
+            public void visit(SceneObjectConnector object) {
+                seen[0] = Thread.currentThread();
+                assertEquals(100f, object.getConnectorInfo().getEndPoint().getX(), 0f);
+            }
+        };
+        NativeThread.accept(SceneObject.getCPtr(scene.getChildAtIndex(3)), SceneObjectVisitor.getCPtr(v));
+        assertNotNull("no upcall", seen[0]);
+        assertNotSame(Thread.currentThread(), seen[0]);
+        // Detached when the call was done: the JVM's view of that thread has ended.
+        assertEquals(false, seen[0].isAlive());
+        // Twice: the thread of the second call is attached anew.
+        seen[0] = null;
+        NativeThread.accept(SceneObject.getCPtr(scene.getChildAtIndex(3)), SceneObjectVisitor.getCPtr(v));
+        assertNotNull(seen[0]);
         scene.delete();
     }
 
