@@ -72,6 +72,29 @@ public class SceneBeautifierBindingTest {
     }
 
     @Test
+    public void brokenObjectsAreBeautifiedAndConvertedWithoutHarm() {
+        Scene scene = untidy();
+        PointFVector nan = SceneInk.rectangle(0, 0, 50, 50);
+        nan.set(3, new PointF(Float.NaN, Float.NaN));
+        scene.addPolygonObject(nan);
+        scene.addPolylineObject(new PointFVector());
+        scene.addShapeObject(new ShapeInfo());
+        scene.addShapeObject(new ShapeInfo(ShapeType.Circle, new RectF(-3e38f, -3e38f, 3e38f, 3e38f)));
+        scene.addConnectorObject(new ConnectorInfo(new PointF(Float.POSITIVE_INFINITY, 0), new PointF(0, 0)));
+        // A settings record of nonsense: negative, zero and NaN distances.
+        SceneBeautifierSettings settings = new SceneBeautifierSettings();
+        settings.getAlignSettings().setSnapDelta(Float.NaN);
+        settings.getLinkerSettings().setMaxConnectionDistance_LinePoint(-1f);
+        settings.getCircumscriberSettings().setMinRadiusRatio(0f);
+        settings.getConnectorSettings().setArrowSize(Float.POSITIVE_INFINITY);
+        for (SceneBeautifier b : new SceneBeautifier[] {new SceneBeautifier(), new SceneBeautifier(settings)})
+            b.process(scene);
+        assertEquals(8, SceneInk.Reader.read(scene).kinds.size());
+        assertEquals(8, SceneConverter.convert2Strokes(scene).size());
+        scene.delete();
+    }
+
+    @Test
     public void settingsChangedThroughTheRecordsReachTheBeautifier() {
         SceneBeautifierSettings settings = new SceneBeautifierSettings();
         assertEquals(50f, settings.getAlignSettings().getSnapDelta(), 0f);
