@@ -234,6 +234,21 @@ public class SceneObjectVisitorDirectorTest {
     }
 
     @Test
+    public void connectingAnythingButAFreshDirectorDoesNothing() {
+        Scene scene = everyKind();
+        ShapesOnly v = new ShapesOnly();
+        long director = SceneObjectVisitor.getCPtr(v);
+        // No object, no Java object, and a director connected already (it keeps its first Java object).
+        RecognitionEngineJNI.SceneObjectVisitor_director_connect(v, 0, true, true);
+        RecognitionEngineJNI.SceneObjectVisitor_director_connect(null, director, true, true);
+        RecognitionEngineJNI.SceneObjectVisitor_director_connect(new ShapesOnly(), director, true, false);
+        RecognitionEngineJNI.SceneObjectVisitor_change_ownership(v, 0, true);
+        scene.getChildAtIndex(0).accept(v);
+        assertEquals(1, v.shapes);
+        scene.delete();
+    }
+
+    @Test
     public void aDeletedVisitorIsNoLongerAccepted() {
         Scene scene = everyKind();
         ShapesOnly v = new ShapesOnly();
