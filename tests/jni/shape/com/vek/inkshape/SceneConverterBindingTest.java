@@ -30,6 +30,27 @@ public class SceneConverterBindingTest {
     }
 
     @Test
+    public void aRecognizedAndBeautifiedPageComesBackAsStrokes() {
+        Scene scene = new Scene();
+        new SceneRecognizer().recognize(scene, SceneInk.strokes(SceneInk.page()), new RecognitionContext(160));
+        new SceneBeautifier().process(scene);
+        long count = scene.getChildCount();
+        assertEquals(3, count);
+        VectorSceneStrokeVector all = SceneConverter.convert2Strokes(scene);
+        assertEquals(count, all.size());
+        for (int i = 0; i < count; ++i) {
+            assertTrue("object " + i, all.get(i).size() > 0);
+            for (int k = 0; k < all.get(i).size(); ++k) {
+                PointFVector p = all.get(i).get(k).getPoints();
+                assertTrue(p.size() > 1);
+                for (int j = 0; j < p.size(); ++j)
+                    assertTrue(p.get(j).isValid());
+            }
+        }
+        scene.delete();
+    }
+
+    @Test
     public void indexesOutsideTheSceneGiveNoStrokes() {
         Scene scene = new Scene();
         assertEquals(0, SceneConverter.convert2Strokes(scene).size());
