@@ -99,7 +99,11 @@ public class SceneRecognizerBindingTest {
         assertEquals(530f, Math.max(beginX, endX), 5f);
 
         assertEquals(0, recognizer.recognize(new VectorPointFVectors(), 160).size());
-        recognizer.recognize(SceneInk.pointVectors(new PointFVector()), 160);
+        // A stroke that is no connector comes back as a type 0 entry of its own.
+        ConnectorRecognitionResultVector none = recognizer.recognize(SceneInk.pointVectors(new PointFVector()), 160);
+        assertEquals(1, none.size());
+        assertEquals(0, none.get(0).getConnectorInfo().getConnectorType());
+        assertEquals(0, none.get(0).getIndexesOfGestures().get(0));
         recognizer.recognize(SceneInk.pointVectors(page), 0);
         recognizer.recognize(SceneInk.pointVectors(page), Float.NaN);
         recognizer.delete();
