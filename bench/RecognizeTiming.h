@@ -68,10 +68,11 @@ inline VectorPointFVectors pageOf50()
     return page;
 }
 
-// Recognizes the strokes with a default context; items_per_second counts input points.
-inline void recognize(benchmark::State& state, const VectorPointFVectors& strokes)
+// Recognizes the strokes with a default context (or the given density); items_per_second
+// counts input points.
+inline void recognize(benchmark::State& state, const VectorPointFVectors& strokes, float ppi = 160.0f)
 {
-    const Vek::Recognition::RecognitionContext context(160.0f);
+    const Vek::Recognition::RecognitionContext context(ppi);
     Vek::Recognition::ShapeRecognizerV2 recognizer;
     size_t points = 0;
     for (const PointFVector& s : strokes)

@@ -1,10 +1,11 @@
 // Shape recognition: one-stroke figures of about 200 points, a page of 50 figures, a
 // 2 000-point scribble, a donut of two rings, callouts drawn in one stroke, a five-pointed
-// star outline and a cross.
+// star outline and a cross, and the oversized ink a hostile host can send.
 // items_per_second counts input points.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "RecognizeTiming.h"
 
@@ -140,5 +141,50 @@ void BM_RecognizeCross(benchmark::State& state)
 
 BENCHMARK(BM_RecognizeStar5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RecognizeCross)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// ---- Ink a hostile host or file can send ----------------------------------------------
+// Each of these once took seconds: the bounds of the measures must keep them cheap.
+
+namespace {
+
+// Two points a million units apart: resampled to the segmentation's cap of 32 768 points.
+void BM_RecognizeTwoPointsAMillionApart(benchmark::State& state)
+{
+    recognize(state, {{PointF(0, 0), PointF(1000000, 0)}});
+}
+
+void BM_RecognizeThreeStrokesAMillionLong(benchmark::State& state)
+{
+    recognize(state, {{PointF(0, 0), PointF(1000000, 0)}, {PointF(0, 10), PointF(1000000, 10)},
+                      {PointF(0, 20), PointF(1000000, 20)}});
+}
+
+// A short stroke at a density of 0.01 points per inch: resampled to the cap as well.
+void BM_RecognizeAtTinyDensity(benchmark::State& state)
+{
+    recognize(state, {along({PointF(0, 0), PointF(300, 90)}, 200, 0.5f)}, 0.01f);
+}
+
+// A 100 000-point noisy scribble: merging its many small primitives was quadratic.
+void BM_RecognizeNoisyScribble100000(benchmark::State& state)
+{
+    PointFVector scribble;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 100000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const float noise = static_cast<float>(seed >> 16) / 65536.0f - 0.5f;
+        const float t = static_cast<float>(i) * 0.01f;
+        scribble.push_back(PointF(300 * std::sin(1.3f * t) + 40 * std::sin(7.1f * t) + 4 * noise,
+                                  200 * std::cos(0.9f * t) + 30 * std::cos(5.3f * t) - 4 * noise));
+    }
+    recognize(state, {scribble});
+}
+
+BENCHMARK(BM_RecognizeTwoPointsAMillionApart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecognizeThreeStrokesAMillionLong)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecognizeAtTinyDensity)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecognizeNoisyScribble100000)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,10 +1,14 @@
-// Signature enrolment of 5 samples and one verification. items_per_second counts
-// input points.
+// Signature enrolment of 5 samples and one verification, and the oversized samples and
+// models a hostile host or file can send. items_per_second counts input points.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
 
 #include "signature/Trainer.h"
+#include "signature/UserModelStringReader.h"
+#include "signature/UserModelStringWriter.h"
 #include "signature/Verifier.h"
 
 namespace {
@@ -96,5 +100,78 @@ void BM_VerifierIsAuthenticByLength(benchmark::State& state)
 BENCHMARK(BM_TrainerEnrolFive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerifierIsAuthentic)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerifierIsAuthenticByLength)->Arg(1)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// One stroke of `count` points along a wavy line, 5 ms apart.
+S::Signature oversized(int count)
+{
+    S::Stroke stroke;
+    for (int i = 0; i < count; ++i) {
+        const double u = 0.01 * i;
+        stroke.push_back(TouchPoint(static_cast<float>(2 * u + 30 * std::sin(u)), static_cast<float>(40 * std::sin(3 * u)),
+                                    5.0 * i, static_cast<float>(0.5 + 0.2 * std::sin(u))));
+    }
+    return S::Signature{stroke};
+}
+
+S::UserModel enrolledModel()
+{
+    S::Trainer trainer;
+    for (int k = 0; k < 5; ++k)
+        trainer.addSignature(signature(k));
+    return trainer.trainModel();
+}
+
+// Three samples of 30 000 points (once 33 s and an 8.6 MB model): refused by size.
+void BM_TrainerEnrolThreeOf30000Points(benchmark::State& state)
+{
+    const S::Signature sample = oversized(30000);
+    for (auto _ : state) {
+        S::Trainer trainer;
+        trainer.setSimplicityChecking(false);
+        for (int k = 0; k < 3; ++k)
+            trainer.addSignature(sample);
+        benchmark::DoNotOptimize(trainer.trainModel());
+    }
+    state.SetItemsProcessed(state.iterations() * 3 * points(sample));
+}
+
+// A probe of 100 000 points (once 2.6 s): rejected by size.
+void BM_VerifierProbeOf100000Points(benchmark::State& state)
+{
+    S::Verifier verifier(enrolledModel());
+    const S::Signature probe = oversized(100000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(verifier.isAuthentic(probe));
+    state.SetItemsProcessed(state.iterations() * points(probe));
+}
+
+// A stored model whose first local sequence holds a million values (a 4 MB line; once read
+// as valid, then 3.7 s per verification): read and verified against a probe.
+void BM_VerifierModelWithAMillionValueSequence(benchmark::State& state)
+{
+    S::UserModelStringWriter writer;
+    enrolledModel().writeModel(writer);
+    std::istringstream in(writer.getString());
+    std::string text, line;
+    for (int i = 0; std::getline(in, line); ++i) {
+        if (i == 1) {
+            line.clear();
+            for (int k = 0; k < 1000000; ++k)
+                line += "0.5 ";
+        }
+        text += line + "\n";
+    }
+    const S::Signature probe = signature(7);
+    for (auto _ : state) {
+        S::UserModelStringReader reader(text);
+        S::Verifier verifier(S::UserModel::readModel(reader));
+        benchmark::DoNotOptimize(verifier.isAuthentic(probe));
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
+}
+
+BENCHMARK(BM_TrainerEnrolThreeOf30000Points)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VerifierProbeOf100000Points)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_VerifierModelWithAMillionValueSequence)->Unit(benchmark::kMillisecond);
 
 } // namespace

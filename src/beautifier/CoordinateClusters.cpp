@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <unordered_set>
 
 namespace Vek {
@@ -38,7 +39,9 @@ CoordinateClusters::CoordinateClusters(TaggedCoordinateVector coordinates, float
     auto first = coordinates.cbegin();
     while (first != coordinates.cend()) {
         const double start = first->value;
-        auto last = first;
+        // A group holds at least its first value: a snap distance that is not a
+        // positive number (NaN, negative) makes lone values, never an endless loop.
+        auto last = std::next(first);
         while (last != coordinates.cend() && double(last->value) - start <= double(snapDelta))
             ++last;
         float mean = 0;

@@ -18,7 +18,7 @@ bool sane(double v) { return std::isfinite(v) && std::fabs(v) <= MAX_MAGNITUDE; 
 bool hasUsableFeatures(const SignatureFeatures& features)
 {
     for (const FloatVector& sequence : features.local) {
-        if (sequence.empty())
+        if (sequence.empty() || sequence.size() > MAX_LOCAL_SEQUENCE_LENGTH)
             return false;
         for (float v : sequence)
             if (!sane(v))

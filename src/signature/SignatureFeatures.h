@@ -33,8 +33,18 @@ const size_t LOCAL_FEATURE_COUNT = 11;
 const size_t GLOBAL_FEATURE_COUNT = 33;
 const size_t PROFILE_SAMPLE_COUNT = 100;
 
-// Whether the record can be compared and stored: every local sequence non-empty and every
-// value finite and of sane magnitude, so that sums over it cannot overflow.
+// Comparing signatures is quadratic in their points (DTW), so their size is bounded: the
+// trainer refuses larger samples, the verifier rejects larger probes. Three times the
+// longest SVC2004 sample (713 points at 100 Hz); 10 s of writing at 200 Hz.
+const size_t MAX_SIGNATURE_POINTS = 2048;
+// Resampling at the mean step adds at most one point per drawn point, so no local
+// sequence of a signature within MAX_SIGNATURE_POINTS is longer; a stored model's
+// sequences are held to the same length.
+const size_t MAX_LOCAL_SEQUENCE_LENGTH = 2 * MAX_SIGNATURE_POINTS;
+
+// Whether the record can be compared and stored: every local sequence non-empty and no
+// longer than MAX_LOCAL_SEQUENCE_LENGTH, and every value finite and of sane magnitude, so
+// that sums over it cannot overflow.
 bool hasUsableFeatures(const SignatureFeatures& features);
 
 } // namespace Signature

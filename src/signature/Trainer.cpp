@@ -119,6 +119,7 @@ struct Trainer::Private {
 const size_t Trainer::MIN_SIGNATURES_AMOUNT;
 const size_t Trainer::MAX_SIGNATURES_AMOUNT;
 const size_t Trainer::MIN_NUMBER_OF_POINTS_IN_SIGNATURE;
+const size_t Trainer::MAX_NUMBER_OF_POINTS_IN_SIGNATURE;
 
 Trainer::Trainer() : d(new Private)
 {
@@ -141,7 +142,8 @@ int Trainer::addSignature(const Signature& signature)
         return ModelFull;
     if (hasEmptyStroke(signature))
         return EmptyStroke;
-    if (pointCount(signature) < MIN_NUMBER_OF_POINTS_IN_SIGNATURE)
+    const size_t points = pointCount(signature);
+    if (points < MIN_NUMBER_OF_POINTS_IN_SIGNATURE || points > MAX_NUMBER_OF_POINTS_IN_SIGNATURE)
         return TooFewPoints;
     if (timeGoesBack(signature))
         return TimeGoesBack;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "signature/SignatureFeatures.h"
 #include "signature/SignatureTypes.h"
 #include "signature/UserModel.h"
 
@@ -18,6 +19,9 @@ public:
     static const size_t MIN_SIGNATURES_AMOUNT = 3;
     static const size_t MAX_SIGNATURES_AMOUNT = 20;
     static const size_t MIN_NUMBER_OF_POINTS_IN_SIGNATURE = 5;
+    // Larger samples are refused as TooFewPoints (a point count outside 5 ... 2048): no
+    // code of its own, so hosts that know the codes keep working.
+    static const size_t MAX_NUMBER_OF_POINTS_IN_SIGNATURE = MAX_SIGNATURE_POINTS;
 
     // Results of addSignature, in the order the checks run (apart from ModelFull, first).
     enum AddSignatureResult {

@@ -123,7 +123,7 @@ UserModel UserModel::readModel(UserModelReader& reader)
     for (SignatureFeatures& t : data->templates) {
         t.local.resize(f);
         for (FloatVector& sequence : t.local)
-            if (!readFloats(reader, sequence, 0))
+            if (!readFloats(reader, sequence, 0) || sequence.size() > MAX_LOCAL_SEQUENCE_LENGTH)
                 return UserModel();
     }
     for (SignatureFeatures& t : data->templates)

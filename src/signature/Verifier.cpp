@@ -33,7 +33,7 @@ bool wellFormed(const Signature& s)
             return false;
         n += stroke.size();
     }
-    return n >= Trainer::MIN_NUMBER_OF_POINTS_IN_SIGNATURE;
+    return n >= Trainer::MIN_NUMBER_OF_POINTS_IN_SIGNATURE && n <= Trainer::MAX_NUMBER_OF_POINTS_IN_SIGNATURE;
 }
 
 bool firstStrokeHasNoTilt(const Signature& s)

@@ -62,6 +62,19 @@ TEST(CoordinateClustersTest, TieBetweenTwoClustersGoesToTheLowerOne)
     EXPECT_FLOAT_EQ(clusters.snap(55), 5);
 }
 
+TEST(CoordinateClustersTest, ASnapDistanceThatIsNoPositiveNumberGroupsNothing)
+{
+    // Settings come from the host: these once looped for ever.
+    const float deltas[] = {std::numeric_limits<float>::quiet_NaN(), -1, -std::numeric_limits<float>::infinity()};
+    for (float delta : deltas) {
+        const CoordinateClusters clusters({{0, 1}, {0, 2}, {10, 3}}, delta);
+        EXPECT_THAT(clusters.values(), IsEmpty()) << delta;
+        EXPECT_FLOAT_EQ(clusters.snap(10), 10) << delta;
+    }
+    // Zero still groups equal values.
+    EXPECT_THAT(CoordinateClusters({{5, 1}, {5, 2}, {6, 3}}, 0).values(), ElementsAre(FloatEq(5)));
+}
+
 TEST(CoordinateClustersTest, WithoutClustersNothingSnaps)
 {
     const CoordinateClusters clusters({{7, 1}}, SNAP);

@@ -12,6 +12,7 @@
 using namespace SignatureSamples;
 using Vek::FloatVector;
 using Vek::UInt32Vector;
+using Vek::Signature::MAX_LOCAL_SEQUENCE_LENGTH;
 using Vek::Signature::UserModelStringReader;
 using Vek::Signature::UserModelStringWriter;
 
@@ -32,6 +33,15 @@ std::string joined(const std::vector<std::string>& lines)
     std::string text;
     for (const std::string& l : lines)
         text += l + "\n";
+    return text;
+}
+
+std::string repeated(const std::string& value, size_t count)
+{
+    std::string text;
+    text.reserve(value.size() * count);
+    for (size_t i = 0; i < count; ++i)
+        text += value;
     return text;
 }
 
@@ -239,6 +249,8 @@ TEST(UserModelSerialization, MalformedAndHostileModelsReadAsInvalid)
         {"negative spread", firstGlobalStatistic, "1 -2 "},
         {"a model of 10 MB of digits", 0, std::string(10 * 1024 * 1024, '7')},
         {"local sequence of 10 MB of digits", 5, std::string(10 * 1024 * 1024, '7')},
+        {"local sequence one value over the limit", 5, repeated("0.5 ", MAX_LOCAL_SEQUENCE_LENGTH + 1)},
+        {"local sequence of a million values", 5, repeated("0.5 ", 1000000)},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = good;
@@ -249,6 +261,10 @@ TEST(UserModelSerialization, MalformedAndHostileModelsReadAsInvalid)
     EXPECT_FALSE(readText("\n").isValid());
     EXPECT_FALSE(readText(std::string(10 * 1024 * 1024, '9')).isValid());
     EXPECT_FALSE(readText("5 " + huge + " " + huge + " " + huge + " " + huge + " \n").isValid());
+
+    std::vector<std::string> longest = good;
+    longest[5] = repeated("0.5 ", MAX_LOCAL_SEQUENCE_LENGTH);
+    EXPECT_TRUE(readText(joined(longest)).isValid()) << "a sequence of the longest length";
 }
 
 TEST(UserModelSerialization, TruncatedTextReadsAsInvalid)

@@ -65,6 +65,22 @@ inline Sig cursive(double variation = 0, bool tilt = false, double phase = 0, do
     return signature;
 }
 
+// One wavy stroke of `count` points, 5 ms apart from t0 on, whatever its size: its waves
+// scale with the count, so every size has about the same point spacing.
+inline Stroke wavyStroke(size_t count, double t0 = 1000)
+{
+    Stroke stroke;
+    const double waves = static_cast<double>(count) / 150;
+    for (size_t i = 0; i < count; ++i) {
+        const double u = static_cast<double>(i) / static_cast<double>(count > 1 ? count - 1 : 1);
+        const double x = 160 * waves * u + 30 * std::sin(9 * waves * u);
+        const double y = 40 * std::sin(25 * waves * u) + 10 * u;
+        stroke.emplace_back(static_cast<float>(x), static_cast<float>(y), t0 + 5 * static_cast<double>(i),
+                            static_cast<float>(0.5 + 0.2 * std::sin(5 * waves * u)));
+    }
+    return stroke;
+}
+
 inline size_t pointsIn(const Sig& signature)
 {
     size_t n = 0;

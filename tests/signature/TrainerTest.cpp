@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "signature/FeatureExtractor.h"
 #include "signature/TrainerTables.h"
 #include "ModelSamples.h"
 
@@ -124,6 +125,46 @@ TEST(Trainer, SamplesThatCannotBeMeasuredHaveTooFewPoints)
         EXPECT_EQ(t.addSignature(s), Trainer::TooFewPoints);
         EXPECT_EQ(t.getSignaturesNumber(), 0u);
     }
+}
+
+// Comparing samples is quadratic in their points: the largest sample is taken, a larger one
+// is refused before anything is measured (30 000 points took seconds per sample).
+TEST(Trainer, SamplesOverThePointLimitHaveTooFewPoints)
+{
+    const size_t limit = Trainer::MAX_NUMBER_OF_POINTS_IN_SIGNATURE;
+    EXPECT_EQ(limit, Vek::Signature::MAX_SIGNATURE_POINTS);
+    const struct {
+        const char* name;
+        Sig signature;
+        int result;
+    } cases[] = {
+        {"at the limit", Sig{wavyStroke(limit)}, Trainer::SignatureAccepted},
+        {"at the limit in two strokes", Sig{wavyStroke(limit / 2), wavyStroke(limit / 2, 1e5)}, Trainer::SignatureAccepted},
+        {"one point over", Sig{wavyStroke(limit + 1)}, Trainer::TooFewPoints},
+        {"one point over in two strokes", Sig{wavyStroke(limit / 2), wavyStroke(limit / 2 + 1, 1e5)}, Trainer::TooFewPoints},
+        {"30 000 points", Sig{wavyStroke(30000)}, Trainer::TooFewPoints},
+    };
+    for (const auto& c : cases) {
+        Trainer t;
+        t.setSimplicityChecking(false);
+        EXPECT_EQ(t.addSignature(c.signature), c.result) << c.name;
+    }
+}
+
+// The stored sequences are held to MAX_LOCAL_SEQUENCE_LENGTH: resampling a sample within the
+// point limit never makes them longer, even when every point is a corner and the gaps vary.
+TEST(Trainer, LargestSampleStaysStorable)
+{
+    Stroke corners;
+    for (size_t i = 0; i < Trainer::MAX_NUMBER_OF_POINTS_IN_SIGNATURE; ++i)
+        corners.emplace_back(static_cast<float>(i % 7 == 0 ? 40 * i : 3 * i), (i % 2) ? 50.0f : 0.0f,
+                             static_cast<double>(i), 0.5f);
+    const SignatureFeatures f = Vek::Signature::FeatureExtractor().extract(Sig{corners});
+    for (const Vek::FloatVector& sequence : f.local)
+        EXPECT_LE(sequence.size(), Vek::Signature::MAX_LOCAL_SEQUENCE_LENGTH);
+    Trainer t;
+    t.setSimplicityChecking(false);
+    EXPECT_EQ(t.addSignature(Sig{corners}), Trainer::SignatureAccepted);
 }
 
 TEST(Trainer, SimplicityLevels)

@@ -107,7 +107,10 @@ TEST(Verifier, MalformedProbesAreRejectedWithoutEffect)
     verifier.setAddExtraSignatures(false);
     const Sig malformed[] = {Sig(), Sig{Stroke()}, Sig{genuine[0], Stroke()},
                              Sig{lineStroke(PointF(0, 0), PointF(5, 5), 4)},
-                             Sig{lineStroke(PointF(3, 3), PointF(3, 3), 30)}};
+                             Sig{lineStroke(PointF(3, 3), PointF(3, 3), 30)},
+                             // Over the point limit (100 000 points took seconds).
+                             Sig{wavyStroke(Vek::Signature::Trainer::MAX_NUMBER_OF_POINTS_IN_SIGNATURE + 1)},
+                             Sig{wavyStroke(100000)}};
     for (int round = 0; round < 3; ++round)
         for (const Sig& s : malformed)
             EXPECT_FALSE(verifier.isAuthentic(s));

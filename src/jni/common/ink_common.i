@@ -11,12 +11,36 @@
 #include <vector>
 %}
 
-/* A zero handle for a reference argument. */
-%typemap(in) SWIGTYPE & %{ $1 = *($&1_ltype)&$input;
+/* A zero handle for a reference argument. Checked in argument order, after
+ * the object's own handle below, so a deleted object is reported first. */
+%typemap(in) SWIGTYPE & %{ $1 = *($&1_ltype)&$input; %}
+%typemap(check) SWIGTYPE & %{
   if (!$1) {
     SWIG_JavaThrowException(jenv, SWIG_JavaNullPointerException, "$1_type reference is null");
     return $null;
-  } %}
+  }
+%}
+
+/* The object's own handle: zero after delete() (or for a proxy that never owned
+ * an object). Member functions, field accessors and %extend operations all name
+ * it `self`; static functions have none. */
+%typemap(check) SWIGTYPE *self %{
+  if (!$1) {
+    SWIG_JavaThrowException(jenv, SWIG_JavaNullPointerException, "$1_basetype object is null (deleted)");
+    return $null;
+  }
+%}
+
+/* The new value of a class-typed public field: copied from the handle, so a
+ * zero handle is refused like a null argument passed by value. */
+%typemap(memberin) SWIGTYPE %{{
+    if (!$input) {
+      SWIG_JavaThrowException(jenv, SWIG_JavaNullPointerException, "Attempt to dereference null $1_type");
+      return;
+    }
+    $1 = *$input;
+  }%}
+%typemap(memberin) bool, int, unsigned int, long, float, double, size_t %{ $1 = $input; %}
 
 /* No native exception may cross the JNI boundary. */
 %exception {

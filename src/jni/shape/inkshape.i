@@ -1,6 +1,6 @@
 /* Java binding of the shape library. The declarations below are the part of
  * the public classes that Java sees; the wrappers call the real headers. */
-%module(directors="0") RecognitionEngine
+%module(directors="1") RecognitionEngine
 
 %include "../common/ink_common.i"
 %include <enums.swg>
@@ -16,6 +16,19 @@
 #include "geometry/ShapeType.h"
 #include "recognition/analysis/ShapeRecognizerV2.h"
 #include "smoothing/PolylineSmoother.h"
+#include "beautifier/ConnectorRecognizer.h"
+#include "beautifier/Scene.h"
+#include "beautifier/SceneBeautifier.h"
+#include "beautifier/SceneBeautifierSettings.h"
+#include "beautifier/SceneConverter.h"
+#include "beautifier/SceneObject.h"
+#include "beautifier/SceneObjectVisitor.h"
+#include "beautifier/SceneRecognizer.h"
+#include "beautifier/SceneStroke.h"
+#include "beautifier/SceneStrokeStyle.h"
+#include "shapepath/PathSegment.h"
+#include "shapepath/ShapePath.h"
+#include "shapepath/ShapeRecognizerExternal.h"
 %}
 
 %pragma(java) jniclasscode=%{
@@ -36,3 +49,16 @@
 %include "geometry_types.i"
 %include "recognition_types.i"
 %include "smoothing_types.i"
+
+/* A Java exception thrown by an upcall stays pending and reaches the Java
+ * caller as it is: no C++ exception is thrown through library code. */
+%feature("director:except") %{
+  if (jenv->ExceptionCheck()) {
+    if (swigjobj)
+      jenv->DeleteLocalRef(swigjobj);
+    return $null;
+  }
+%}
+
+%include "scene_types.i"
+%include "shapepath_types.i"

@@ -144,6 +144,7 @@ public:
   static const size_t MIN_SIGNATURES_AMOUNT;
   static const size_t MAX_SIGNATURES_AMOUNT;
   static const size_t MIN_NUMBER_OF_POINTS_IN_SIGNATURE;
+  static const size_t MAX_NUMBER_OF_POINTS_IN_SIGNATURE;
   Trainer();
   Trainer(const Vek::Signature::UserModel& model);
   ~Trainer();

@@ -184,6 +184,42 @@ bool shouldTryMerge(const Primitive& r, const Primitive& s, const PointFVector& 
     return sameBend || cosine >= p.arcMergeCos;
 }
 
+// One pass over the list, compacting it as it goes: `current` is the primitive being grown,
+// the ones before it are settled in primitives[0 .. kept). Merging two neighbours, or
+// dropping a short one, moves nothing else (erasing in place made a long noisy stroke
+// quadratic).
+bool mergeOnce(PrimitiveVector& primitives, const PointFVector& points, const PrimitiveBuilderState& state,
+               bool arcsAllowed, std::set<size_t>& final)
+{
+    const SegmentationParams& p = state.params;
+    bool merged = false;
+    size_t kept = 0;
+    Primitive current = primitives[0];
+    for (size_t next = 1; next < primitives.size(); ++next) {
+        const Primitive& s = primitives[next];
+        if (final.count(current.first) && final.count(s.first)) {
+            primitives[kept++] = current;
+            current = s;
+            continue;
+        }
+        Primitive candidate;
+        if (shouldTryMerge(current, s, points, p) &&
+            fitSingleSection(points, current.first, s.last, state, arcsAllowed, candidate)) {
+            current = candidate;
+            merged = true;
+            continue;
+        }
+        if (current.getStrokeLength(points) >= p.minPrimitiveLength) {
+            final.insert(current.first);
+            primitives[kept++] = current;
+        }
+        current = s;
+    }
+    primitives[kept++] = current;
+    primitives.resize(kept);
+    return merged;
+}
+
 void mergePass(PrimitiveVector& primitives, const PointFVector& points, const PrimitiveBuilderState& state,
                bool arcsAllowed)
 {
@@ -191,30 +227,7 @@ void mergePass(PrimitiveVector& primitives, const PointFVector& points, const Pr
     std::set<size_t> final;
     bool merged = true;
     while (merged) {
-        merged = false;
-        size_t k = 0;
-        while (k + 1 < primitives.size()) {
-            Primitive& r = primitives[k];
-            const Primitive& s = primitives[k + 1];
-            if (final.count(r.first) && final.count(s.first)) {
-                ++k;
-                continue;
-            }
-            Primitive candidate;
-            if (shouldTryMerge(r, s, points, p) &&
-                fitSingleSection(points, r.first, s.last, state, arcsAllowed, candidate)) {
-                primitives[k] = candidate;
-                primitives.erase(primitives.begin() + std::ptrdiff_t(k + 1));
-                merged = true;
-                continue;
-            }
-            if (r.getStrokeLength(points) < p.minPrimitiveLength) {
-                primitives.erase(primitives.begin() + std::ptrdiff_t(k));
-                continue;
-            }
-            final.insert(r.first);
-            ++k;
-        }
+        merged = !primitives.empty() && mergeOnce(primitives, points, state, arcsAllowed, final);
         if (!primitives.empty() && primitives.back().getStrokeLength(points) < p.minPrimitiveLength)
             primitives.pop_back();
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace Vek {
@@ -76,10 +77,25 @@ bool allValid(const PointFVector& points)
 
 } // namespace
 
-float polylineSimilarity(const PointFVector& drawn, const PointFVector& ideal)
+PointFVector similarityPoints(const PointFVector& points)
 {
-    if (drawn.empty() || ideal.empty() || !allValid(drawn) || !allValid(ideal))
+    const size_t n = points.size();
+    if (n <= MAX_SIMILARITY_POINTS)
+        return points;
+    PointFVector kept;
+    kept.reserve(MAX_SIMILARITY_POINTS);
+    for (size_t i = 0; i < MAX_SIMILARITY_POINTS; ++i)
+        // 64-bit product: size_t is 32 bits on 32-bit ARM.
+        kept.push_back(points[size_t(uint64_t(i) * (n - 1) / (MAX_SIMILARITY_POINTS - 1))]);
+    return kept;
+}
+
+float polylineSimilarity(const PointFVector& drawnPoints, const PointFVector& idealPoints)
+{
+    if (drawnPoints.empty() || idealPoints.empty() || !allValid(drawnPoints) || !allValid(idealPoints))
         return 0;
+    const PointFVector drawn = similarityPoints(drawnPoints);
+    const PointFVector ideal = similarityPoints(idealPoints);
     const double o = relativeDistance(distanceSum(drawn, ideal), polylineLength(ideal), drawn.size());
     const double t = relativeDistance(distanceSum(ideal, drawn), polylineLength(drawn), ideal.size());
     const double similarity = 1 - std::max(o, t);

@@ -4,11 +4,15 @@
 
 #include "recognition/analysis/relevance/PolylineSimilarity.h"
 #include "recognition/analysis/relevance/Relevance.h"
+#include "support/FigureGenerator.h"
+#include "support/GeometryMatchers.h"
 
 using Vek::PointF;
 using Vek::PointFVector;
 using Vek::Recognition::normalizeRelevance;
+using Vek::Recognition::MAX_SIMILARITY_POINTS;
 using Vek::Recognition::polylineSimilarity;
+using Vek::Recognition::similarityPoints;
 
 TEST(NormalizeRelevance, ClampsIntoItsScale)
 {
@@ -92,4 +96,39 @@ TEST(PolylineSimilarity, DegenerateInput)
         EXPECT_FALSE(std::isnan(s)) << c.name;
         EXPECT_FLOAT_EQ(s, c.expected) << c.name;
     }
+}
+
+// The measure is quadratic in the points: it never compares more than the bound, and
+// strokes of ordinary size are measured on all of their points.
+TEST(PolylineSimilarity, ComparesABoundedNumberOfPoints)
+{
+    using Vek::Testing::PointNear;
+    const PointF a(0, 0);
+    const PointF b(1e6f, 0);
+    // Up to the bound, the points themselves; beyond it, the bound, ends kept. Two million
+    // points overflow a 32-bit index product.
+    for (int count : {2, 200, int(MAX_SIMILARITY_POINTS), int(MAX_SIMILARITY_POINTS) + 1, 32768, 2200000}) {
+        const PointFVector points = Vek::Testing::segmentPoints(a, b, count);
+        const PointFVector kept = similarityPoints(points);
+        if (size_t(count) <= MAX_SIMILARITY_POINTS) {
+            EXPECT_EQ(kept, points) << count;
+            continue;
+        }
+        ASSERT_EQ(kept.size(), MAX_SIMILARITY_POINTS) << count;
+        EXPECT_THAT(kept.front(), PointNear(a, 0)) << count;
+        EXPECT_THAT(kept.back(), PointNear(b, 0)) << count;
+        for (size_t i = 1; i < kept.size(); ++i)
+            ASSERT_LT(kept[i - 1].x, kept[i].x) << count << " at " << i;
+    }
+}
+
+// A line resampled to the segmentation's cap of 32 768 points against its ideal line (a
+// recognition that took seconds): measured on the bounded points, it is still a line.
+TEST(PolylineSimilarity, LongStrokeAtTheResamplingCap)
+{
+    PointFVector drawn = Vek::Testing::segmentPoints(PointF(0, 0), PointF(1e6f, 0), 32768);
+    for (size_t i = 0; i < drawn.size(); ++i)
+        drawn[i].y = (i % 2 ? 1.0f : -1.0f);  // jitter of a millionth of the length
+    const PointFVector ideal = Vek::Testing::segmentPoints(PointF(0, 0), PointF(1e6f, 0), 32768);
+    EXPECT_NEAR(polylineSimilarity(drawn, ideal), 1.0f, 1e-4);
 }
