@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need. Idempotent: packages
+# Installs the Debian packages the build and the tests need; `setup.sh ci` adds what
+# CI needs besides (the 32-bit ARM cross compiler and qemu-user). Idempotent: packages
 # already present are skipped, and the package lists are refreshed only when
 # something is missing.
 set -euo pipefail
@@ -13,6 +14,9 @@ PACKAGES=(
   openjdk-17-jdk-headless junit4
   nlohmann-json3-dev libpugixml-dev
 )
+if [ "${1:-}" = ci ]; then
+  PACKAGES+=(g++-arm-linux-gnueabihf qemu-user)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

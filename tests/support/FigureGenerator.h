@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <cstdint>
 #include <ostream>
 #include <vector>
@@ -15,6 +16,17 @@
 
 namespace Vek {
 namespace Testing {
+
+// The number of samples for `wanted` steps, at least `least`. A figure too large for an int
+// of steps (or not finite) gets `least`: converting such a value to int is undefined, and
+// x86 gave the least while ARM saturates to two billion samples.
+inline int stepCount(double wanted, int least)
+{
+    const double steps = std::ceil(wanted);
+    if (!(steps >= least) || !(steps <= double(std::numeric_limits<int>::max())))
+        return least;
+    return int(steps);
+}
 
 struct DrawStyle {
     float spacing = 3.0f;   // distance between samples along the figure
@@ -39,7 +51,7 @@ public:
         for (size_t i = 0; i + 1 < path.size(); ++i) {
             const PointF a = path[i], b = path[i + 1];
             const double len = std::hypot(double(b.x) - a.x, double(b.y) - a.y);
-            const int steps = std::max(1, int(std::ceil(len / m_style.spacing)));
+            const int steps = stepCount(len / m_style.spacing, 1);
             for (int k = 0; k < steps; ++k) {
                 const double t = double(k) / steps;
                 points.push_back(place(PointF(float(a.x + (b.x - a.x) * t), float(a.y + (b.y - a.y) * t))));
@@ -75,7 +87,7 @@ public:
     {
         PointFVector points;
         const double approxRadius = (rx + ry) / 2.0;
-        const int steps = std::max(2, int(std::ceil(std::fabs(sweep) * approxRadius / m_style.spacing)));
+        const int steps = stepCount(std::fabs(sweep) * approxRadius / m_style.spacing, 2);
         for (int k = 0; k <= steps; ++k) {
             const double a = start + double(sweep) * k / steps;
             points.push_back(place(PointF(float(rx * std::cos(a)), float(ry * std::sin(a)))));
@@ -129,7 +141,7 @@ public:
     {
         if (to < from)
             return;
-        const int steps = std::max(1, int(std::ceil((to - from) * (rx + ry) / 2 / m_style.spacing)));
+        const int steps = stepCount((to - from) * (rx + ry) / 2 / m_style.spacing, 1);
         for (int k = 0; k <= steps; ++k) {
             const double a = from + (to - from) * k / steps;
             vertices.push_back(PointF(float(rx * std::cos(a)), float(ry * std::sin(a))));
@@ -219,7 +231,7 @@ public:
         const float centreX = end.x + (ahead * ahead - half * half) / (2 * ahead);
         const float r = end.x + ahead - centreX;
         const float a = std::atan2(half, end.x - centreX);
-        const int steps = std::max(8, int(std::ceil(2 * a * r / m_style.spacing)));
+        const int steps = stepCount(2 * a * r / m_style.spacing, 8);
         for (int k = 0; k <= steps; ++k) {
             const float t = -a + 2 * a * float(k) / float(steps);
             points.push_back(place(PointF(centreX + r * std::cos(t), middleY + r * std::sin(t))));
@@ -465,7 +477,7 @@ inline PointFVector sampledPolyline(const PointFVector& corners, float step = 2.
     PointFVector out;
     for (size_t i = 0; i + 1 < corners.size(); ++i) {
         const PointF a = corners[i], b = corners[i + 1];
-        const int n = std::max(1, int(std::ceil(a.distanceTo(b) / step)));
+        const int n = stepCount(a.distanceTo(b) / step, 1);
         for (int k = 0; k < n; ++k)
             out.push_back(a + (b - a) * (float(k) / float(n)));
     }

@@ -8,6 +8,7 @@
 #include "recognition/analysis/sshape/VertexAnalyzer.h"
 #include "recognition/analysis/sshape/VertexCountAnalyzer.h"
 #include "recognition/analysis/sshape/VertexFinding.h"
+#include "support/FigureGenerator.h"
 #include "support/GeometryMatchers.h"
 
 using Vek::LineF;
@@ -31,7 +32,8 @@ ShapePartsInfo polygonParts(const PointFVector& corners, bool closed)
     for (size_t i = 0; i < sides; ++i) {
         const PointF a = corners[i], b = corners[(i + 1) % corners.size()];
         cornerIndex.push_back(points.size());
-        const int n = std::max(1, int(a.distanceTo(b)));
+        // A side at infinity gets one sample (its length as an int would be undefined).
+        const int n = Vek::Testing::stepCount(std::floor(a.distanceTo(b)), 1);
         for (int k = 0; k < n; ++k)
             points.push_back(a + (b - a) * (float(k) / float(n)));
     }

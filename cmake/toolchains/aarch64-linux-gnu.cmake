@@ -1,0 +1,5 @@
+# 64-bit ARM Linux (g++-aarch64-linux-gnu); tests run under qemu-aarch64.
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(INK_CROSS_TRIPLET aarch64-linux-gnu)
+set(INK_QEMU qemu-aarch64)
+include(${CMAKE_CURRENT_LIST_DIR}/DebianCross.cmake)
