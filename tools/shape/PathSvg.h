@@ -1,0 +1,27 @@
+#ifndef VEK_TOOLS_PATHSVG_H
+#define VEK_TOOLS_PATHSVG_H
+
+#include <string>
+
+#include "ink/SvgWriter.h"
+#include "shapepath/ShapePath.h"
+
+namespace Vek {
+namespace Tools {
+
+// SVG path data of the commands: move, line, quadratic, cubic and close as M, L, Q, C and Z;
+// an arc as a line or move to its start and elliptic-arc commands (a whole turn as two
+// halves, since one SVG arc cannot end where it starts). Commands with a non-finite number
+// are left out. "" for no commands.
+std::string svgPathData(const Recognition::PathSegmentVector& segments);
+
+// "rotate(A CX CY)": the path's angle (degrees) about the centre of its bounds; "" for 0.
+std::string svgPathTransform(const Recognition::ShapePath& path);
+
+// The corners of the path's bounds turned by its angle: where it lies on the page.
+SvgPolyline svgPathExtent(const Recognition::ShapePath& path);
+
+} // namespace Tools
+} // namespace Vek
+
+#endif
