@@ -59,6 +59,19 @@ TEST(JsonInkReader, ReadsPointsWithTheirOptionalColumns)
     EXPECT_EQ(d.pointCount(), 3u);
 }
 
+TEST(JsonInkReader, StylesGiveEachStrokeItsLook)
+{
+    const InkDrawing d = readJsonInk(
+        "{\"strokes\": [[[1, 2]], [[3, 4]]], \"styles\": [{\"width\": 3, \"color\": 4278190335, \"pen\": 2}, {}]}",
+        "styled.json");
+    ASSERT_EQ(d.styles.size(), 2u);
+    EXPECT_EQ(d.styles[0].width, 3);
+    EXPECT_EQ(static_cast<unsigned>(d.styles[0].color), 0xff0000ffu);  // ARGB keeps its bits
+    EXPECT_EQ(d.styles[0].pen, 2);
+    EXPECT_EQ(d.styles[1].width, 0);
+    EXPECT_TRUE(readJsonInk("{\"strokes\": [[[1, 2]]]}", "plain.json").styles.empty());
+}
+
 TEST(JsonInkReader, DrawingWithoutPointsOrDensity)
 {
     const InkDrawing d = readJsonInk(R"({"strokes": []})", "e.json");
@@ -234,6 +247,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"ppi.json", "{\"ppi\": -3, \"strokes\": []}", "ppi.json: \"ppi\": the density is negative"},
         BrokenFile{"label.json", "{\"label\": 3, \"strokes\": []}",
                    "label.json: \"label\": expected a string such as \"Circle|Ellipse\""},
+        BrokenFile{"styles.json", "{\"strokes\": [[[1, 2]], [[3, 4]]], \"styles\": [{\"width\": 2}]}",
+                   "styles.json: \"styles\": expected one style per stroke (2), found 1"},
+        BrokenFile{"styles2.json", "{\"strokes\": [[[1, 2]]], \"styles\": {\"width\": 2}}",
+                   "styles2.json: \"styles\": expected an array of styles, found object"},
+        BrokenFile{"style.json", "{\"strokes\": [[[1, 2]]], \"styles\": [7]}",
+                   "style.json: style 0: expected {\"width\", \"color\", \"pen\"}, found number"},
+        BrokenFile{"width.json", "{\"strokes\": [[], []], \"styles\": [{}, {\"width\": 2.5}]}",
+                   "width.json: style 1: width is not a 32-bit whole number"},
+        BrokenFile{"color.json", "{\"strokes\": [[]], \"styles\": [{\"color\": 4294967296}]}",
+                   "color.json: style 0: color is not a 32-bit whole number"},
+        BrokenFile{"pen.json", "{\"strokes\": [[]], \"styles\": [{\"pen\": \"ink\"}]}",
+                   "pen.json: style 0: pen is not a number"},
         BrokenFile{"corpus.jsonl", "{\"strokes\": []}\n\n{\"strokes\": [[[1, 2], [1, 2, 3, 4, 5, 1e400]]]}\n",
                    "corpus.jsonl:3:39: malformed JSON: number overflow parsing '1e400'"},
         BrokenFile{"corpus2.jsonl", "{\"strokes\": []}\n{\"strokes\": [}\n",

@@ -111,6 +111,9 @@ std::string svgPathTransform(const ShapePath& path)
 
 SvgPolyline svgPathExtent(const ShapePath& path)
 {
+    // A path without commands has all-zero bounds: no place on the page.
+    if (path.getPathSegments().empty())
+        return SvgPolyline();
     const RectF b = path.getBounds();
     const PointF centre = b.getCenter();
     const float angle = std::isfinite(path.getAngleOfShape()) ? path.getAngleOfShape() : 0.0f;

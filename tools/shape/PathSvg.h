@@ -18,7 +18,8 @@ std::string svgPathData(const Recognition::PathSegmentVector& segments);
 // "rotate(A CX CY)": the path's angle (degrees) about the centre of its bounds; "" for 0.
 std::string svgPathTransform(const Recognition::ShapePath& path);
 
-// The corners of the path's bounds turned by its angle: where it lies on the page.
+// The corners of the path's bounds turned by its angle: where it lies on the page; empty
+// for a path without commands.
 SvgPolyline svgPathExtent(const Recognition::ShapePath& path);
 
 } // namespace Tools
