@@ -173,6 +173,20 @@ TEST(InkmlReader, ReadsChannelsDifferencesAndGroups)
     EXPECT_EQ(d.groups[1].strokes, (std::vector<size_t>{1}));
 }
 
+TEST(InkmlReader, BrushesGiveTracesTheirStyle)
+{
+    const InkDrawing d = readInkML("<ink><definitions><brush xml:id=\"thick\"><brushProperty name=\"width\" "
+                                   "value=\"2.6\" units=\"mm\"/><brushProperty name=\"color\" value=\"#1F5FBF\"/>"
+                                   "</brush></definitions><trace>1 2</trace><traceGroup brushRef=\"#thick\">"
+                                   "<trace>3 4</trace></traceGroup></ink>",
+                                   "brush.inkml");
+    ASSERT_EQ(d.styles.size(), 2u);
+    EXPECT_EQ(d.styles[0].width, 0);
+    EXPECT_EQ(d.styles[1].width, 3);
+    EXPECT_EQ(static_cast<unsigned>(d.styles[1].color), 0xff1f5fbfu);
+    EXPECT_TRUE(readInkML("<ink><trace>1 2</trace></ink>", "plain.inkml").styles.empty());
+}
+
 TEST(InkmlReader, TopLevelFormatAppliesToLaterTraces)
 {
     const InkDrawing d = readInkML(R"(<ink><traceFormat><channel name="Y"/><channel name="X"/><channel name="T"/>
@@ -282,6 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"gap.inkml", "<ink><trace>1 2,, 3 4</trace></ink>", "gap.inkml:1:17: trace 0, point 1: an empty point"},
         BrokenFile{"noxy.inkml", "<ink>\n<traceFormat><channel name=\"T\"/></traceFormat></ink>",
                    "noxy.inkml:2: the trace format has no X and Y channels"},
+        BrokenFile{"brushref.inkml", "<ink>\n<trace brushRef=\"#b\">1 2</trace></ink>",
+                   "brushref.inkml:2: unknown brushRef \"#b\""},
+        BrokenFile{"colour.inkml", "<ink><brush xml:id=\"b\">\n<brushProperty name=\"color\" value=\"red\"/></brush></ink>",
+                   "colour.inkml:2: brush color \"red\" is not #RRGGBB"},
         BrokenFile{"ref.inkml", "<ink><trace contextRef=\"#c9\">1 2</trace></ink>",
                    "ref.inkml:1: unknown contextRef \"#c9\""}));
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -85,4 +86,34 @@ TEST(PathSvg, AngleTurnsAboutTheCentreOfTheBounds)
     // No properties: nothing to place or turn.
     EXPECT_TRUE(svgPathExtent(ShapePath()).empty());
     EXPECT_EQ(svgPathTransform(ShapePath()), "");
+}
+
+TEST(PathSvg, ConnectorEndsGetTheirHeads)
+{
+    const PathSegmentVector shaft = {PathSegment(PathSegment::TYPE_MOVETO, 0, 0),
+                                     PathSegment(PathSegment::TYPE_LINETO, 100, 0),
+                                     PathSegment(PathSegment::TYPE_LINETO, 100, 0)};
+    const struct {
+        int begin, end;
+        size_t moves, closes;
+    } cases[] = {{0, 0, 0, 0}, {0, 1, 1, 0}, {2, 0, 1, 1}, {1, 2, 2, 1}};
+    for (const auto& c : cases) {
+        const std::string heads = svgArrowHeads(ShapePath(PATH_CONNECTOR_STRAIGHT, shaft, c.begin, c.end));
+        SCOPED_TRACE(heads);
+        size_t moves = 0, closes = 0;
+        for (char ch : heads) {
+            moves += ch == 'M';
+            closes += ch == 'Z';
+        }
+        EXPECT_EQ(moves, c.moves);
+        EXPECT_EQ(closes, c.closes);
+    }
+    // The end head's tip is the end, its arms behind it (the repeated end point is skipped).
+    const std::string end = svgArrowHeads(ShapePath(PATH_CONNECTOR_STRAIGHT, shaft, 0, 1));
+    EXPECT_NE(end.find("L 100 0 L"), std::string::npos) << end;
+    double armX = 0;
+    ASSERT_EQ(std::sscanf(end.c_str(), "M %lf", &armX), 1);
+    EXPECT_LT(armX, 100);
+    // A path of one point has no direction for a head.
+    EXPECT_EQ(svgArrowHeads(ShapePath(PATH_CONNECTOR_STRAIGHT, {PathSegment(PathSegment::TYPE_MOVETO, 1, 1)}, 1, 1)), "");
 }

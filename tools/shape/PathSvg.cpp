@@ -1,8 +1,10 @@
 #include "shape/PathSvg.h"
 
 #include <cmath>
+#include <vector>
 
 #include "geometry/Constants.h"
+#include "geometry/ConnectorInfo.h"
 
 namespace Vek {
 namespace Tools {
@@ -62,7 +64,61 @@ std::string arcData(const PathSegment& arc, bool hasCurrentPoint)
     return d;
 }
 
+// Size of a drawn arrow head in drawing units (the beautifier's outlines use heads of about
+// this size too), and the angle of each arm against the shaft.
+const double HEAD_LENGTH = 16.0;
+const double HEAD_HALF_ANGLE = 0.45;
+
+// The points the commands pass through or pull towards, in order (arcs have no place in a
+// connector and are skipped).
+std::vector<EllipsePoint> pathPoints(const PathSegmentVector& segments)
+{
+    std::vector<EllipsePoint> points;
+    for (const PathSegment& s : segments) {
+        if (!finite(s))
+            continue;
+        if (s.type == PathSegment::TYPE_MOVETO || s.type == PathSegment::TYPE_LINETO)
+            points.push_back(EllipsePoint{s.x, s.y});
+        if (s.type == PathSegment::TYPE_QUADTO || s.type == PathSegment::TYPE_CUBICTO)
+            points.insert(points.end(), {EllipsePoint{s.x, s.y}, EllipsePoint{s.x1, s.y1}});
+        if (s.type == PathSegment::TYPE_CUBICTO)
+            points.push_back(EllipsePoint{s.x2, s.y2});
+    }
+    return points;
+}
+
+// One head at `tip`, pointing away from the nearest different point before it in `order`.
+template <typename Iterator>
+std::string headAt(Iterator first, Iterator last, int kind)
+{
+    if (kind != Recognition::ConnectorInfo::END_OPEN_ARROW && kind != Recognition::ConnectorInfo::END_CLOSED_ARROW)
+        return std::string();
+    const EllipsePoint tip = *first;
+    for (Iterator it = first; it != last; ++it) {
+        const double dx = tip.x - it->x, dy = tip.y - it->y, length = std::hypot(dx, dy);
+        if (length <= 0)
+            continue;
+        const double pointing = std::atan2(dy, dx);
+        const double a1 = pointing + HEAD_HALF_ANGLE, a2 = pointing - HEAD_HALF_ANGLE;
+        std::string d = "M " + pair(tip.x - HEAD_LENGTH * std::cos(a1), tip.y - HEAD_LENGTH * std::sin(a1)) + " L " +
+                        pair(tip.x, tip.y) + " L " +
+                        pair(tip.x - HEAD_LENGTH * std::cos(a2), tip.y - HEAD_LENGTH * std::sin(a2));
+        return kind == Recognition::ConnectorInfo::END_CLOSED_ARROW ? d + " Z" : d;
+    }
+    return std::string();
+}
+
 } // namespace
+
+std::string svgArrowHeads(const ShapePath& path)
+{
+    const std::vector<EllipsePoint> points = pathPoints(path.getPathSegments());
+    if (points.size() < 2)
+        return std::string();
+    const std::string begin = headAt(points.begin(), points.end(), path.getBeginPointType());
+    const std::string end = headAt(points.rbegin(), points.rend(), path.getEndPointType());
+    return begin + (begin.empty() || end.empty() ? "" : " ") + end;
+}
 
 std::string svgPathData(const PathSegmentVector& segments)
 {

@@ -15,6 +15,10 @@ namespace Tools {
 // are left out. "" for no commands.
 std::string svgPathData(const Recognition::PathSegmentVector& segments);
 
+// Arrow heads of a connector path as SVG path data: an open V or a closed triangle at each
+// end whose kind asks for one, along the path's first or last piece. "" when there are none.
+std::string svgArrowHeads(const Recognition::ShapePath& path);
+
 // "rotate(A CX CY)": the path's angle (degrees) about the centre of its bounds; "" for 0.
 std::string svgPathTransform(const Recognition::ShapePath& path);
 

@@ -103,9 +103,12 @@ void drawScene(SvgWriter& svg, const InkDrawing& drawing, const Scene& scene)
 void drawPaths(SvgWriter& svg, const InkDrawing& drawing, const ShapePathVector& paths)
 {
     drawInk(svg, drawing);
-    for (size_t i = 0; i < paths.size(); ++i)
-        svg.addPath(svgPathData(paths[i].getPathSegments()), svgPathTransform(paths[i]), svgPathExtent(paths[i]),
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string heads = svgArrowHeads(paths[i]);
+        const std::string d = svgPathData(paths[i].getPathSegments());
+        svg.addPath(heads.empty() ? d : d + " " + heads, svgPathTransform(paths[i]), svgPathExtent(paths[i]),
                     std::to_string(i + 1) + " " + paths[i].getTypeString(), static_cast<int>(i));
+    }
 }
 
 // Collects the recognizer's "ShapePath" trace while it lives; puts the previous sink back.
