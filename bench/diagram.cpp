@@ -59,6 +59,14 @@ const Recognition::RecognitionContext& context()
     return c;
 }
 
+// A fresh scene of the page, beautified or not (not timed by the callers).
+void recognizeDiagram(Scene& scene, bool beautified)
+{
+    SceneRecognizer().recognize(scene, diagram().strokes, context());
+    if (beautified)
+        SceneBeautifier().process(scene);
+}
+
 void BM_DiagramSceneRecognition(benchmark::State& state)
 {
     const Page& page = diagram();
@@ -73,13 +81,11 @@ void BM_DiagramSceneRecognition(benchmark::State& state)
 // Each round beautifies a freshly recognized scene; the recognition is not timed.
 void BM_DiagramBeautify(benchmark::State& state)
 {
-    const Page& page = diagram();
-    const SceneRecognizer recognizer;
     const SceneBeautifier beautifier;
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene;
-        recognizer.recognize(scene, page.strokes, context());
+        recognizeDiagram(scene, false);
         state.ResumeTiming();
         benchmark::DoNotOptimize(beautifier.process(scene, SceneBeautifier::PROCESS_ALL));
     }
@@ -88,14 +94,10 @@ void BM_DiagramBeautify(benchmark::State& state)
 // Conversion of the beautified scene, outlines built afresh each round as on a new scene.
 void BM_DiagramConvert(benchmark::State& state)
 {
-    const Page& page = diagram();
-    const SceneRecognizer recognizer;
-    const SceneBeautifier beautifier;
     for (auto _ : state) {
         state.PauseTiming();
         Scene scene;
-        recognizer.recognize(scene, page.strokes, context());
-        beautifier.process(scene);
+        recognizeDiagram(scene, true);
         for (const SceneObjectImplPtr& object : scene.getObjects())
             object->invalidateOutline();
         state.ResumeTiming();

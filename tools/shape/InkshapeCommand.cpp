@@ -52,15 +52,8 @@ Request parse(CommandLine& line, bool recognize)
     while (!line.done()) {
         const std::string arg = line.next();
         std::string value;
-        if (line.value(arg, "--ppi", value)) {
-            r.context.ppi = CommandLine::toFloat("--ppi", value);
-            if (r.context.ppi <= 0)
-                throw UsageError("--ppi: expected a positive density, found \"" + value + "\"");
-        } else if (line.value(arg, "--enable", value)) {
-            r.context.enabled = parseShapeTypes(value);
-            r.context.enabledGiven = true;
-        } else if (line.value(arg, "--mode", value)) {
-            r.context.mode = CommandLine::toInt("--mode", value);
+        if (readContextOption(line, arg, r.context)) {
+            continue;
         } else if (recognize && arg == "--json") {
             r.json = true;
         } else if (recognize && line.value(arg, "--svg", value)) {

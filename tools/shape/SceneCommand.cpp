@@ -33,15 +33,8 @@ SceneOptions parseScene(CommandLine& line)
     while (!line.done()) {
         const std::string arg = line.next();
         std::string value;
-        if (line.value(arg, "--ppi", value)) {
-            r.context.ppi = CommandLine::toFloat("--ppi", value);
-            if (r.context.ppi <= 0)
-                throw UsageError("--ppi: expected a positive density, found \"" + value + "\"");
-        } else if (line.value(arg, "--enable", value)) {
-            r.context.enabled = parseShapeTypes(value);
-            r.context.enabledGiven = true;
-        } else if (line.value(arg, "--mode", value)) {
-            r.context.mode = CommandLine::toInt("--mode", value);
+        if (readContextOption(line, arg, r.context)) {
+            continue;
         } else if (line.value(arg, "--objects", value)) {
             r.objects = parseObjectsMode(value);
         } else if (line.value(arg, "--beautify", value)) {
@@ -134,6 +127,12 @@ private:
     std::string m_text;
 };
 
+void writePicture(const SvgWriter& svg, const std::string& name, std::ostream& notes)
+{
+    svg.write(name);
+    notes << "wrote " << name << "\n";
+}
+
 void writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -183,16 +182,12 @@ int runScene(CommandLine& line, std::ostream& out, std::ostream& err)
         if (!r.svg.empty()) {
             SvgWriter svg(d.source);
             drawScene(svg, d, scene);
-            const std::string name = svgName(r.svg, i, drawings.size());
-            svg.write(name);
-            notes << "wrote " << name << "\n";
+            writePicture(svg, svgName(r.svg, i, drawings.size()), notes);
         }
         if (!r.pathsSvg.empty()) {
             SvgWriter svg(d.source);
             drawPaths(svg, d, paths);
-            const std::string name = svgName(r.pathsSvg, i, drawings.size());
-            svg.write(name);
-            notes << "wrote " << name << "\n";
+            writePicture(svg, svgName(r.pathsSvg, i, drawings.size()), notes);
         }
     }
     if (!r.trace.empty()) {

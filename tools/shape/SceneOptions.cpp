@@ -42,17 +42,8 @@ SceneRecognizer::SceneRecognitionMode parseObjectsMode(const std::string& name)
 int parseBeautifyFlags(const std::string& list)
 {
     int flags = 0;
-    bool any = false;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(',', start);
-        if (end == std::string::npos)
-            end = list.size();
-        const std::string name = list.substr(start, end - start);
-        start = end + 1;
-        if (name.empty())
-            continue;
-        any = true;
+    const std::vector<std::string> names = splitList(list);
+    for (const std::string& name : names) {
         char* stop = nullptr;
         const long number = std::strtol(name.c_str(), &stop, 10);
         if (*stop == '\0') {
@@ -72,7 +63,7 @@ int parseBeautifyFlags(const std::string& list)
             throw UsageError("--beautify: unknown stage \"" + name +
                              "\" (shape-axis, connector-axis, aligning, standardize, circumscribing, linking, all)");
     }
-    if (!any)
+    if (names.empty())
         throw UsageError("--beautify: expected stages such as \"shape-axis,linking\" or a number");
     return flags;
 }
