@@ -103,3 +103,16 @@ TEST(SvgWriter, LabelsStayInsideThePicture)
     }
     EXPECT_STREQ(doc.select_node("//g[@id='paths']/g/path").node().attribute("d").value(), "M 0 70 L 100 70");
 }
+
+TEST(SvgWriter, LabelsOfNeighboursDoNotCoverEachOther)
+{
+    // Two connectors leaving the same corner: their labels would sit on one spot.
+    SvgWriter svg;
+    svg.addShape({{{100, 100}, {100, 200}}}, "6 Straight", 0);
+    svg.addShape({{{102, 100}, {300, 100}}}, "8 Elbow", 1);
+    const pugi::xml_document doc = parsed(svg);
+    const pugi::xpath_node_set labels = doc.select_nodes("//text");
+    ASSERT_EQ(labels.size(), 2u);
+    const double font = labels[0].node().attribute("font-size").as_double();
+    EXPECT_GE(std::fabs(labels[1].node().attribute("y").as_double() - labels[0].node().attribute("y").as_double()), font);
+}

@@ -52,6 +52,9 @@ std::string number(double v)
 // digits, so an estimate of the label's width errs on the wide side.
 const double LABEL_CHAR_WIDTH = 0.62;
 
+// Lines a label may move down to keep clear of the labels before it.
+const int MAX_LABEL_SHIFTS = 4;
+
 double labelWidth(const std::string& label, double font)
 {
     return static_cast<double>(label.size()) * font * LABEL_CHAR_WIDTH;
@@ -174,14 +177,30 @@ std::string SvgWriter::toString() const
 
     // A label sits just above the top left of what it names, moved left when it would
     // run past the right edge of the picture.
+    struct LabelBox {
+        double left, right, baseline;
+    };
+    std::vector<LabelBox> placed;
     const auto placeLabel = [&](pugi::xml_node group, const std::string& label, double left, double top,
                                 const char* colour) {
         if (label.empty())
             return;
-        const double x = std::max(viewX + font * 0.5, std::min(left, viewX + viewW - font * 0.5 - labelWidth(label, font)));
+        const double w = labelWidth(label, font);
+        const double x = std::max(viewX + font * 0.5, std::min(left, viewX + viewW - font * 0.5 - w));
+        double y = top - font * 0.35;
+        // A label that would cover one placed before it goes a line lower, within the picture.
+        for (int tries = 0; tries < MAX_LABEL_SHIFTS && y + font < viewY + viewH; ++tries) {
+            const bool covers = std::any_of(placed.begin(), placed.end(), [&](const LabelBox& b) {
+                return x < b.right && b.left < x + w && y - font < b.baseline && b.baseline - font < y;
+            });
+            if (!covers)
+                break;
+            y += font * 1.1;
+        }
+        placed.push_back(LabelBox{x, x + w, y});
         pugi::xml_node text = group.append_child("text");
         text.append_attribute("x") = number(x).c_str();
-        text.append_attribute("y") = number(top - font * 0.35).c_str();
+        text.append_attribute("y") = number(y).c_str();
         text.append_attribute("fill") = colour;
         text.append_attribute("stroke") = "none";
         text.append_attribute("font-family") = "sans-serif";
