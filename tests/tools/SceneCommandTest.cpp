@@ -146,12 +146,13 @@ TEST(InkshapeScene, PathsAreThoseOfTheRecognizerRunDirectly)
                 EXPECT_EQ(values[v].get<float>(), all[v]) << "segment " << s << " value " << v;
         }
     }
-    // The star and the connectors with their heads are among them; the scribble is Unknown.
+    // The star, the callout and the connectors with their heads are among them; the scribble is Unknown.
     std::vector<std::string> names;
     for (const nlohmann::json& p : doc["paths"])
         names.push_back(p["typeName"]);
     EXPECT_NE(std::find(names.begin(), names.end(), "Star_5"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "Connector_Elbow"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Rect_Callout"), names.end());
     EXPECT_EQ(names.back(), "Unknown");
 }
 

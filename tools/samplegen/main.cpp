@@ -156,8 +156,8 @@ std::vector<Figure> diagramFigures(Random& random)
     add("Head", Path{P{176, 296}, P{190, 320}, P{204, 296}}, 30, 40);
     // Elbow arrow from the diamond to the circle.
     add("Elbow", Path{P{292, 420}, P{620, 420}, P{620, 228}, P{606, 252}, P{620, 228}, P{634, 252}}, 180, 330);
-    // A rectangular callout in one stroke, its tail pointing down to the left.
-    add("Rect_Callout", Path{P{740, 590}, P{940, 590}, P{940, 690}, P{740, 690}, P{740, 645}, P{690, 750}, P{740, 615}}, 220, 200);
+    // A rectangular callout in one stroke, its tail pointing down to the left from the bottom side.
+    add("Rect_Callout", Path{P{790, 590}, P{990, 590}, P{990, 690}, P{880, 690}, P{830, 770}, P{840, 690}, P{790, 690}, P{790, 590}, P{802, 590}}, 240, 200);
     // A five-pointed star drawn as one outline.
     Path star;
     for (int k = 0; k <= 10; ++k) {
