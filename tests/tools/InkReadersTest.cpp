@@ -59,6 +59,19 @@ TEST(JsonInkReader, ReadsPointsWithTheirOptionalColumns)
     EXPECT_EQ(d.pointCount(), 3u);
 }
 
+TEST(JsonInkReader, StylesGiveEachStrokeItsLook)
+{
+    const InkDrawing d = readJsonInk(
+        "{\"strokes\": [[[1, 2]], [[3, 4]]], \"styles\": [{\"width\": 3, \"color\": 4278190335, \"pen\": 2}, {}]}",
+        "styled.json");
+    ASSERT_EQ(d.styles.size(), 2u);
+    EXPECT_EQ(d.styles[0].width, 3);
+    EXPECT_EQ(static_cast<unsigned>(d.styles[0].color), 0xff0000ffu);  // ARGB keeps its bits
+    EXPECT_EQ(d.styles[0].pen, 2);
+    EXPECT_EQ(d.styles[1].width, 0);
+    EXPECT_TRUE(readJsonInk("{\"strokes\": [[[1, 2]]]}", "plain.json").styles.empty());
+}
+
 TEST(JsonInkReader, DrawingWithoutPointsOrDensity)
 {
     const InkDrawing d = readJsonInk(R"({"strokes": []})", "e.json");
@@ -160,6 +173,20 @@ TEST(InkmlReader, ReadsChannelsDifferencesAndGroups)
     EXPECT_EQ(d.groups[1].strokes, (std::vector<size_t>{1}));
 }
 
+TEST(InkmlReader, BrushesGiveTracesTheirStyle)
+{
+    const InkDrawing d = readInkML("<ink><definitions><brush xml:id=\"thick\"><brushProperty name=\"width\" "
+                                   "value=\"2.6\" units=\"mm\"/><brushProperty name=\"color\" value=\"#1F5FBF\"/>"
+                                   "</brush></definitions><trace>1 2</trace><traceGroup brushRef=\"#thick\">"
+                                   "<trace>3 4</trace></traceGroup></ink>",
+                                   "brush.inkml");
+    ASSERT_EQ(d.styles.size(), 2u);
+    EXPECT_EQ(d.styles[0].width, 0);
+    EXPECT_EQ(d.styles[1].width, 3);
+    EXPECT_EQ(static_cast<unsigned>(d.styles[1].color), 0xff1f5fbfu);
+    EXPECT_TRUE(readInkML("<ink><trace>1 2</trace></ink>", "plain.inkml").styles.empty());
+}
+
 TEST(InkmlReader, TopLevelFormatAppliesToLaterTraces)
 {
     const InkDrawing d = readInkML(R"(<ink><traceFormat><channel name="Y"/><channel name="X"/><channel name="T"/>
@@ -234,6 +261,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"ppi.json", "{\"ppi\": -3, \"strokes\": []}", "ppi.json: \"ppi\": the density is negative"},
         BrokenFile{"label.json", "{\"label\": 3, \"strokes\": []}",
                    "label.json: \"label\": expected a string such as \"Circle|Ellipse\""},
+        BrokenFile{"styles.json", "{\"strokes\": [[[1, 2]], [[3, 4]]], \"styles\": [{\"width\": 2}]}",
+                   "styles.json: \"styles\": expected one style per stroke (2), found 1"},
+        BrokenFile{"styles2.json", "{\"strokes\": [[[1, 2]]], \"styles\": {\"width\": 2}}",
+                   "styles2.json: \"styles\": expected an array of styles, found object"},
+        BrokenFile{"style.json", "{\"strokes\": [[[1, 2]]], \"styles\": [7]}",
+                   "style.json: style 0: expected {\"width\", \"color\", \"pen\"}, found number"},
+        BrokenFile{"width.json", "{\"strokes\": [[], []], \"styles\": [{}, {\"width\": 2.5}]}",
+                   "width.json: style 1: width is not a 32-bit whole number"},
+        BrokenFile{"color.json", "{\"strokes\": [[]], \"styles\": [{\"color\": 4294967296}]}",
+                   "color.json: style 0: color is not a 32-bit whole number"},
+        BrokenFile{"pen.json", "{\"strokes\": [[]], \"styles\": [{\"pen\": \"ink\"}]}",
+                   "pen.json: style 0: pen is not a number"},
         BrokenFile{"corpus.jsonl", "{\"strokes\": []}\n\n{\"strokes\": [[[1, 2], [1, 2, 3, 4, 5, 1e400]]]}\n",
                    "corpus.jsonl:3:39: malformed JSON: number overflow parsing '1e400'"},
         BrokenFile{"corpus2.jsonl", "{\"strokes\": []}\n{\"strokes\": [}\n",
@@ -257,6 +296,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenFile{"gap.inkml", "<ink><trace>1 2,, 3 4</trace></ink>", "gap.inkml:1:17: trace 0, point 1: an empty point"},
         BrokenFile{"noxy.inkml", "<ink>\n<traceFormat><channel name=\"T\"/></traceFormat></ink>",
                    "noxy.inkml:2: the trace format has no X and Y channels"},
+        BrokenFile{"brushref.inkml", "<ink>\n<trace brushRef=\"#b\">1 2</trace></ink>",
+                   "brushref.inkml:2: unknown brushRef \"#b\""},
+        BrokenFile{"colour.inkml", "<ink><brush xml:id=\"b\">\n<brushProperty name=\"color\" value=\"red\"/></brush></ink>",
+                   "colour.inkml:2: brush color \"red\" is not #RRGGBB"},
         BrokenFile{"ref.inkml", "<ink><trace contextRef=\"#c9\">1 2</trace></ink>",
                    "ref.inkml:1: unknown contextRef \"#c9\""}));
 

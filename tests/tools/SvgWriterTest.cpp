@@ -80,3 +80,39 @@ TEST(SvgWriter, EmptyAndUnusablePointsStillMakeAPicture)
     EXPECT_TRUE(doc.select_nodes("//g[@id='shapes']//text").empty());
     EXPECT_EQ(std::string(odd.toString()).find("nan"), std::string::npos);
 }
+
+TEST(SvgWriter, LabelsStayInsideThePicture)
+{
+    // A long label on a shape at the right edge, and one wider than everything drawn.
+    SvgWriter svg;
+    svg.addShape({{{0, 0}, {100, 0}, {100, 50}}}, "1 a label as long as the picture is wide", 0);
+    svg.addShape({{{95, 60}, {100, 60}}}, "2 Triangle_Equilateral", 1);
+    svg.addPath("M 0 70 L 100 70", "", {{0, 70}, {100, 70}}, "3 Connector_Straight", 2);
+    const pugi::xml_document doc = parsed(svg);
+    double x, y, w, h;
+    ASSERT_EQ(std::sscanf(doc.child("svg").attribute("viewBox").value(), "%lf %lf %lf %lf", &x, &y, &w, &h), 4);
+    const pugi::xpath_node_set labels = doc.select_nodes("//text");
+    ASSERT_EQ(labels.size(), 3u);
+    for (const pugi::xpath_node& label : labels) {
+        const pugi::xml_node text = label.node();
+        const double left = text.attribute("x").as_double(), font = text.attribute("font-size").as_double();
+        const double width = std::string(text.text().get()).size() * font * 0.6;  // sans-serif, generously
+        EXPECT_GE(left, x) << text.text().get();
+        EXPECT_LE(left + width, x + w) << text.text().get();
+        EXPECT_GE(text.attribute("y").as_double() - font, y) << text.text().get();
+    }
+    EXPECT_STREQ(doc.select_node("//g[@id='paths']/g/path").node().attribute("d").value(), "M 0 70 L 100 70");
+}
+
+TEST(SvgWriter, LabelsOfNeighboursDoNotCoverEachOther)
+{
+    // Two connectors leaving the same corner: their labels would sit on one spot.
+    SvgWriter svg;
+    svg.addShape({{{100, 100}, {100, 200}}}, "6 Straight", 0);
+    svg.addShape({{{102, 100}, {300, 100}}}, "8 Elbow", 1);
+    const pugi::xml_document doc = parsed(svg);
+    const pugi::xpath_node_set labels = doc.select_nodes("//text");
+    ASSERT_EQ(labels.size(), 2u);
+    const double font = labels[0].node().attribute("font-size").as_double();
+    EXPECT_GE(std::fabs(labels[1].node().attribute("y").as_double() - labels[0].node().attribute("y").as_double()), font);
+}

@@ -27,6 +27,13 @@ struct InkGroup {
     std::vector<size_t> strokes;
 };
 
+// The look of a stroke as the file gives it; the tools pass the values on untouched.
+struct InkStyle {
+    int width = 0;  // pen width in the host's unit
+    int color = 0;  // colour in the host's encoding, e.g. ARGB 0xff000000 as a 32-bit value
+    int pen = 0;    // pen kind in the host's numbering
+};
+
 // The channels every point of a drawing carries, in column order: x and y always,
 // then time, pressure, tilt and orientation.
 enum InkColumns {
@@ -48,6 +55,7 @@ struct InkDrawing {
     std::string fewestColumnsAt;  // the first point with that fewest number, e.g. "stroke 2, point 5"
     std::vector<InkStroke> strokes;
     std::vector<InkGroup> groups;
+    std::vector<InkStyle> styles;  // one per stroke when the file gives styles, else empty
 
     size_t pointCount() const;
 };

@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <cctype>
+#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -115,6 +117,8 @@ public:
         m_columns = ColumnsOrientation;
         walk(ink);
         m_drawing.columns = m_anyPoint ? m_columns : ColumnsXY;
+        if (m_anyBrush)
+            m_drawing.styles = m_styles;
         return m_drawing;
     }
 
@@ -171,7 +175,51 @@ private:
             const char* id = node.attribute("xml:id").value();
             if (localName(node) == "context" && *id)
                 m_contexts[id] = contextFormat(node, defaultFormat());
+            if (localName(node) == "brush" && *id)
+                m_brushes[id] = brushStyle(node);
         }
+    }
+
+    // A brush's width (rounded to whole units) and colour ("#RRGGBB" or "#AARRGGBB", opaque
+    // when the alpha is not given); the rest of a brush is not kept.
+    InkStyle brushStyle(const pugi::xml_node& brush) const
+    {
+        InkStyle style;
+        for (pugi::xml_node property : brush.children()) {
+            if (localName(property) != "brushProperty")
+                continue;
+            const std::string name = property.attribute("name").value();
+            const char* value = property.attribute("value").value();
+            char* end = nullptr;
+            if (name == "width") {
+                const double width = std::strtod(value, &end);
+                if (end == value || !std::isfinite(width) || std::fabs(width) > INT_MAX)
+                    throw InkError(where(property), "brush width \"" + std::string(value) + "\" is not a number");
+                style.width = static_cast<int>(std::lround(width));
+            } else if (name == "color") {
+                const size_t digits = std::strlen(value) - (value[0] == '#' ? 1 : 0);
+                const unsigned long colour = value[0] == '#' ? std::strtoul(value + 1, &end, 16) : 0;
+                if (value[0] != '#' || *end != '\0' || (digits != 6 && digits != 8))
+                    throw InkError(where(property), "brush color \"" + std::string(value) + "\" is not #RRGGBB");
+                style.color = static_cast<int>(static_cast<uint32_t>(digits == 6 ? (0xff000000ul | colour) : colour));
+            }
+        }
+        return style;
+    }
+
+    // The brush of a trace: its own brushRef, else the nearest enclosing element's.
+    const InkStyle* brushOf(const pugi::xml_node& trace)
+    {
+        for (pugi::xml_node node = trace; node; node = node.parent()) {
+            const char* ref = node.attribute("brushRef").value();
+            if (!*ref)
+                continue;
+            const auto it = m_brushes.find(idRef(ref));
+            if (it == m_brushes.end())
+                throw InkError(where(node), "unknown brushRef \"" + std::string(ref) + "\"");
+            return &it->second;
+        }
+        return nullptr;
     }
 
     // The format a <context> sets: its own traceFormat, or the one it refers to.
@@ -236,6 +284,9 @@ private:
         }
         const size_t index = m_drawing.strokes.size();
         m_drawing.strokes.push_back(parseTrace(trace, format, index));
+        const InkStyle* brush = brushOf(trace);
+        m_anyBrush = m_anyBrush || brush;
+        m_styles.push_back(brush ? *brush : InkStyle());
         m_anyPoint = m_anyPoint || !m_drawing.strokes.back().empty();
         const char* id = trace.attribute("xml:id").value();
         if (*id)
@@ -252,6 +303,9 @@ private:
     std::map<std::string, TraceFormat> m_formats;
     std::map<std::string, TraceFormat> m_contexts;
     std::map<std::string, size_t> m_traceIds;
+    std::map<std::string, InkStyle> m_brushes;
+    std::vector<InkStyle> m_styles;  // one per trace; the drawing keeps them when any trace has a brush
+    bool m_anyBrush = false;
     std::vector<InkGroup> m_open;
     TraceFormat m_current;
     int m_columns = ColumnsOrientation;

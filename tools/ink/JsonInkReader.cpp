@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 
 #include <nlohmann/json.hpp>
 
@@ -60,6 +61,45 @@ InkPoint readPoint(const json& value, const std::string& source, size_t s, size_
     return point;
 }
 
+// A style value: a whole number that fits 32 bits; colours up to 0xffffffff keep their bits.
+int styleNumber(const json& style, const char* name, const std::string& source, const std::string& place)
+{
+    const auto member = style.find(name);
+    if (member == style.end())
+        return 0;
+    const double v = finiteNumber(*member, source, place, name, false);
+    const double lowest = -2147483648.0, highest = 4294967295.0;
+    if (v != std::floor(v) || v < lowest || v > highest)
+        throw InkError(source, place + ": " + name + " is not a 32-bit whole number");
+    return static_cast<int>(static_cast<uint32_t>(static_cast<int64_t>(v)));
+}
+
+// The optional "styles" array: one {"width", "color", "pen"} per stroke.
+std::vector<InkStyle> readStyles(const json& doc, size_t strokeCount, const std::string& source)
+{
+    std::vector<InkStyle> styles;
+    const auto list = doc.find("styles");
+    if (list == doc.end())
+        return styles;
+    if (!list->is_array())
+        throw InkError(source, std::string("\"styles\": expected an array of styles, found ") + list->type_name());
+    if (list->size() != strokeCount)
+        throw InkError(source, "\"styles\": expected one style per stroke (" + std::to_string(strokeCount) +
+                                   "), found " + std::to_string(list->size()));
+    for (size_t s = 0; s < list->size(); ++s) {
+        const json& entry = (*list)[s];
+        const std::string place = "style " + std::to_string(s);
+        if (!entry.is_object())
+            throw InkError(source, place + ": expected {\"width\", \"color\", \"pen\"}, found " + entry.type_name());
+        InkStyle style;
+        style.width = styleNumber(entry, "width", source, place);
+        style.color = styleNumber(entry, "color", source, place);
+        style.pen = styleNumber(entry, "pen", source, place);
+        styles.push_back(style);
+    }
+    return styles;
+}
+
 InkDrawing fromJson(const json& doc, const std::string& source)
 {
     if (!doc.is_object())
@@ -105,6 +145,7 @@ InkDrawing fromJson(const json& doc, const std::string& source)
         drawing.strokes.push_back(std::move(points));
     }
     drawing.columns = anyPoint ? columns : ColumnsXY;
+    drawing.styles = readStyles(doc, drawing.strokes.size(), source);
     return drawing;
 }
 

@@ -28,7 +28,9 @@ bool usable(const SvgPoint& p)
            std::fabs(p.second) < 1e15;
 }
 
-std::string number(double v)
+} // namespace
+
+std::string svgNumber(double v)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof(buffer), "%.2f", v);
@@ -37,6 +39,25 @@ std::string number(double v)
     if (!s.empty() && s.back() == '.')
         s.pop_back();
     return s == "-0" ? "0" : s;
+}
+
+namespace {
+
+std::string number(double v)
+{
+    return svgNumber(v);
+}
+
+// Width of a label's character in font sizes: wide enough for sans-serif capitals and
+// digits, so an estimate of the label's width errs on the wide side.
+const double LABEL_CHAR_WIDTH = 0.62;
+
+// Lines a label may move down to keep clear of the labels before it.
+const int MAX_LABEL_SHIFTS = 4;
+
+double labelWidth(const std::string& label, double font)
+{
+    return static_cast<double>(label.size()) * font * LABEL_CHAR_WIDTH;
 }
 
 std::string pointList(const SvgPolyline& line)
@@ -82,6 +103,13 @@ void SvgWriter::addShape(const std::vector<SvgPolyline>& polylines, const std::s
     m_shapes.push_back(Shape{polylines, label, colour});
 }
 
+void SvgWriter::addPath(const std::string& d, const std::string& transform, const SvgPolyline& extent,
+                        const std::string& label, int colour)
+{
+    m_paths.push_back(Shape{{extent}, label, colour});
+    m_pathData.push_back(std::make_pair(d, transform));
+}
+
 const char* SvgWriter::paletteColour(int colour)
 {
     const int i = ((colour % PALETTE_SIZE) + PALETTE_SIZE) % PALETTE_SIZE;
@@ -93,9 +121,10 @@ std::string SvgWriter::toString() const
     Box box;
     for (const SvgPolyline& s : m_strokes)
         box.add(s);
-    for (const Shape& shape : m_shapes)
-        for (const SvgPolyline& s : shape.polylines)
-            box.add(s);
+    for (const std::vector<Shape>* list : {&m_shapes, &m_paths})
+        for (const Shape& shape : *list)
+            for (const SvgPolyline& s : shape.polylines)
+                box.add(s);
     if (box.empty()) {
         box.left = box.top = 0;
         box.right = box.bottom = 100;
@@ -105,7 +134,13 @@ std::string SvgWriter::toString() const
     const double font = std::max(size / 32, 2.0);
     const double width = size / 400 + 0.5;
     const double viewX = box.left - margin, viewY = box.top - margin - font;
-    const double viewW = box.right - box.left + 2 * margin, viewH = box.bottom - box.top + 2 * margin + font;
+    double viewW = box.right - box.left + 2 * margin;
+    const double viewH = box.bottom - box.top + 2 * margin + font;
+    // Labels stay inside the picture: a label wider than the picture widens it, and every
+    // label is moved left as far as it must (placeLabel).
+    for (const std::vector<Shape>* list : {&m_shapes, &m_paths})
+        for (const Shape& shape : *list)
+            viewW = std::max(viewW, labelWidth(shape.label, font) + font);
     // Shown at most 1000 pixels on its longer side.
     const double scale = 1000 / std::max(viewW, viewH);
 
@@ -140,6 +175,39 @@ std::string SvgWriter::toString() const
         line.append_attribute("points") = points.c_str();
     }
 
+    // A label sits just above the top left of what it names, moved left when it would
+    // run past the right edge of the picture.
+    struct LabelBox {
+        double left, right, baseline;
+    };
+    std::vector<LabelBox> placed;
+    const auto placeLabel = [&](pugi::xml_node group, const std::string& label, double left, double top,
+                                const char* colour) {
+        if (label.empty())
+            return;
+        const double w = labelWidth(label, font);
+        const double x = std::max(viewX + font * 0.5, std::min(left, viewX + viewW - font * 0.5 - w));
+        double y = top - font * 0.35;
+        // A label that would cover one placed before it goes a line lower, within the picture.
+        for (int tries = 0; tries < MAX_LABEL_SHIFTS && y + font < viewY + viewH; ++tries) {
+            const bool covers = std::any_of(placed.begin(), placed.end(), [&](const LabelBox& b) {
+                return x < b.right && b.left < x + w && y - font < b.baseline && b.baseline - font < y;
+            });
+            if (!covers)
+                break;
+            y += font * 1.1;
+        }
+        placed.push_back(LabelBox{x, x + w, y});
+        pugi::xml_node text = group.append_child("text");
+        text.append_attribute("x") = number(x).c_str();
+        text.append_attribute("y") = number(y).c_str();
+        text.append_attribute("fill") = colour;
+        text.append_attribute("stroke") = "none";
+        text.append_attribute("font-family") = "sans-serif";
+        text.append_attribute("font-size") = number(font).c_str();
+        text.text() = label.c_str();
+    };
+
     pugi::xml_node shapes = svg.append_child("g");
     shapes.append_attribute("id") = "shapes";
     shapes.append_attribute("fill") = "none";
@@ -158,16 +226,33 @@ std::string SvgWriter::toString() const
             pugi::xml_node line = group.append_child("polyline");
             line.append_attribute("points") = points.c_str();
         }
-        if (shape.label.empty() || bounds.empty())
-            continue;
-        pugi::xml_node text = group.append_child("text");
-        text.append_attribute("x") = number(bounds.left).c_str();
-        text.append_attribute("y") = number(bounds.top - font * 0.35).c_str();
-        text.append_attribute("fill") = colour;
-        text.append_attribute("stroke") = "none";
-        text.append_attribute("font-family") = "sans-serif";
-        text.append_attribute("font-size") = number(font).c_str();
-        text.text() = shape.label.c_str();
+        if (!bounds.empty())
+            placeLabel(group, shape.label, bounds.left, bounds.top, colour);
+    }
+
+    if (!m_paths.empty()) {
+        pugi::xml_node paths = svg.append_child("g");
+        paths.append_attribute("id") = "paths";
+        paths.append_attribute("fill") = "none";
+        paths.append_attribute("stroke-width") = number(width * 1.5).c_str();
+        paths.append_attribute("stroke-linejoin") = "round";
+        for (size_t i = 0; i < m_paths.size(); ++i) {
+            const Shape& shape = m_paths[i];
+            const char* colour = paletteColour(shape.colour);
+            pugi::xml_node group = paths.append_child("g");
+            group.append_attribute("stroke") = colour;
+            if (!m_pathData[i].first.empty()) {
+                pugi::xml_node path = group.append_child("path");
+                path.append_attribute("d") = m_pathData[i].first.c_str();
+                if (!m_pathData[i].second.empty())
+                    path.append_attribute("transform") = m_pathData[i].second.c_str();
+            }
+            Box bounds;
+            for (const SvgPolyline& s : shape.polylines)
+                bounds.add(s);
+            if (!bounds.empty())
+                placeLabel(group, shape.label, bounds.left, bounds.top, colour);
+        }
     }
 
     std::ostringstream out;

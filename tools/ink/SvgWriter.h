@@ -21,6 +21,10 @@ public:
     void addStroke(const SvgPolyline& stroke);
     // One shape made of several polylines; `colour` picks a colour from a fixed palette.
     void addShape(const std::vector<SvgPolyline>& polylines, const std::string& label, int colour);
+    // One path: SVG path data `d` drawn with the SVG `transform` ("" for none). `extent` (the
+    // path's corners on the page, not drawn) sizes the picture and places the label.
+    void addPath(const std::string& d, const std::string& transform, const SvgPolyline& extent,
+                 const std::string& label, int colour);
 
     std::string toString() const;
     // Throws InkError naming the file when it cannot be written.
@@ -37,7 +41,12 @@ private:
     std::string m_title;
     std::vector<SvgPolyline> m_strokes;
     std::vector<Shape> m_shapes;
+    std::vector<Shape> m_paths;  // polylines: the extent; label; colour
+    std::vector<std::pair<std::string, std::string>> m_pathData;  // d and transform of each path
 };
+
+// A coordinate as the pictures write it: at most two decimals, no trailing zeros.
+std::string svgNumber(double v);
 
 } // namespace Tools
 } // namespace Vek

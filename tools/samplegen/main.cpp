@@ -138,6 +138,56 @@ std::vector<Figure> pageFigures(double ox, double oy, double scale, Random& rand
     return figures;
 }
 
+// A diagram page: boxes joined by arrows (heads drawn in the same stroke or as a stroke of
+// their own, straight and elbow), a callout, a five-pointed star and a scribble.
+std::vector<Figure> diagramFigures(Random& random)
+{
+    std::vector<Figure> figures;
+    const auto add = [&](const char* label, const Path& ideal, int count, double size) {
+        figures.push_back({label, handDrawn(ideal, count, size, random)});
+    };
+    add("Rect", polygon({P{80, 80}, P{300, 80}, P{300, 200}, P{80, 200}}, true), 220, 220);
+    add("Circle|Ellipse", ellipse(620, 140, 75, 75, -1.8), 200, 150);
+    // Straight arrow, the open head drawn without lifting the pen.
+    add("Arrow", Path{P{315, 140}, P{530, 140}, P{505, 125}, P{530, 140}, P{505, 155}}, 140, 215);
+    add("Diamond", polygon({P{190, 330}, P{280, 420}, P{190, 510}, P{100, 420}}, true), 200, 180);
+    // Downward arrow whose head is a stroke of its own.
+    add("Line", Path{P{190, 215}, P{190, 318}}, 60, 100);
+    add("Head", Path{P{176, 296}, P{190, 320}, P{204, 296}}, 30, 40);
+    // Elbow arrow from the diamond to the circle.
+    add("Elbow", Path{P{292, 420}, P{620, 420}, P{620, 228}, P{606, 252}, P{620, 228}, P{634, 252}}, 180, 330);
+    // A rectangular callout in one stroke, its tail pointing down to the left from the bottom side.
+    add("Rect_Callout", Path{P{790, 590}, P{990, 590}, P{990, 690}, P{880, 690}, P{830, 770}, P{840, 690}, P{790, 690}, P{790, 590}, P{802, 590}}, 240, 200);
+    // A five-pointed star drawn as one outline.
+    Path star;
+    for (int k = 0; k <= 10; ++k) {
+        const double a = -PI / 2 + k * PI / 5, r = k % 2 ? 36 : 90;
+        star.push_back(P{850 + r * std::cos(a), 420 + r * std::sin(a)});
+    }
+    add("Star_5", star, 220, 150);
+    // A scribble: a tangle of loops no shape describes.
+    Path scribble;
+    for (int k = 0; k <= 120; ++k) {
+        const double a = k * 0.31;
+        scribble.push_back(P{140 + k * 1.4 + 28 * std::cos(a * 2.3), 620 + 30 * std::sin(a * 1.7) + 12 * std::cos(a * 5.1)});
+    }
+    add("Scribble", scribble, 240, 200);
+    return figures;
+}
+
+// Stroke styles of the diagram: width, ARGB colour, pen kind.
+nlohmann::json diagramStyles(const std::vector<Figure>& figures)
+{
+    const int64_t black = 0xff202020, blue = 0xff1f5fbf, red = 0xffc02020;
+    nlohmann::json styles = nlohmann::json::array();
+    for (const Figure& f : figures) {
+        const bool connector = f.label == "Arrow" || f.label == "Line" || f.label == "Head" || f.label == "Elbow";
+        styles.push_back({{"width", connector ? 2 : 3}, {"color", connector ? blue : (f.label == "Scribble" ? red : black)},
+                          {"pen", connector ? 1 : 0}});
+    }
+    return styles;
+}
+
 void writeText(const std::string& path, const std::string& text)
 {
     std::ofstream out(path, std::ios::binary);
@@ -295,5 +345,12 @@ int main(int argc, char** argv)
         writeText(sig + "/anna-genuine-" + std::to_string(i) + ".json", signatureJson(anna, random, GENUINE).dump() + "\n");
     writeText(sig + "/anna-forgery-1.json", signatureJson(anna, random, CARELESS).dump() + "\n");
     writeText(sig + "/anna-forgery-2.json", signatureJson(ben, random, GENUINE).dump() + "\n");
+
+    // The diagram page has its own seed, so the files above stay as they were.
+    Random diagramRandom(2027);
+    const std::vector<Figure> diagram = diagramFigures(diagramRandom);
+    nlohmann::json diagramDoc = drawingJson(diagram);
+    diagramDoc["styles"] = diagramStyles(diagram);
+    writeText(dir + "/diagram.json", diagramDoc.dump() + "\n");
     return 0;
 }

@@ -17,5 +17,22 @@ VectorPointFVectors toShapeStrokes(const InkDrawing& drawing)
     return strokes;
 }
 
+Beautifier::SceneStrokeVector toSceneStrokes(const InkDrawing& drawing)
+{
+    const VectorPointFVectors points = toShapeStrokes(drawing);
+    Beautifier::SceneStrokeVector strokes;
+    strokes.reserve(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        Beautifier::SceneStrokeStyle style;
+        if (i < drawing.styles.size()) {
+            style.setWidth(drawing.styles[i].width);
+            style.setColor(drawing.styles[i].color);
+            style.setPen(drawing.styles[i].pen);
+        }
+        strokes.push_back(Beautifier::SceneStroke(points[i], style));
+    }
+    return strokes;
+}
+
 } // namespace Tools
 } // namespace Vek

@@ -9,6 +9,7 @@
 #include "shape/InkStrokes.h"
 #include "shape/RecognitionReport.h"
 #include "shape/RecognizeInk.h"
+#include "shape/SceneCommand.h"
 #include "shape/ShapeDrawing.h"
 #include "shape/ShapeEvaluation.h"
 #include "shape/ShapeOptions.h"
@@ -20,6 +21,9 @@ namespace {
 
 const char* const USAGE =
     "usage: inkshape recognize [--ppi N] [--enable TYPE,...] [--mode N] [--json] [--svg OUT.svg] FILE...\n"
+    "       inkshape scene [--ppi N] [--enable TYPE,...] [--mode N] [--objects none|shapes|connectors|all]\n"
+    "                      [--beautify STAGE,...|N] [--no-beautify] [--json] [--svg OUT.svg]\n"
+    "                      [--paths] [--paths-svg OUT.svg] [--trace FILE] FILE...\n"
     "       inkshape eval [--ppi N] [--enable TYPE,...] [--mode N] CORPUS.jsonl...\n"
     "\n"
     "FILE: JSON ink {\"ppi\": 160, \"strokes\": [[[x, y], ...], ...]}, JSON Lines (one such object a\n"
@@ -27,7 +31,13 @@ const char* const USAGE =
     "prints one JSON object per drawing; --svg draws the strokes and the best candidates\n"
     "(several drawings: OUT-1.svg, OUT-2.svg, ...). eval scores drawings whose \"label\" names\n"
     "the acceptable types (\"Circle|Ellipse\"). --ppi overrides the files' density (default\n"
-    "160); --enable limits the types recognized; --mode sets the recognition mode.\n";
+    "160); --enable limits the types recognized; --mode sets the recognition mode.\n"
+    "scene recognizes the page as a scene (--objects: which passes; default all), beautifies it\n"
+    "(--beautify: shape-axis, connector-axis, aligning, standardize, circumscribing, linking,\n"
+    "all or the stage bits; default all) and prints its objects; --svg draws them over the\n"
+    "ink; --paths also prints the paths of the one-call path recognizer, --paths-svg draws\n"
+    "them and --trace FILE writes its \"ShapePath\" trace. JSON ink may give each stroke's\n"
+    "look in \"styles\": [{\"width\", \"color\", \"pen\"}, ...], one per stroke.\n";
 
 struct Request {
     ContextOptions context;
@@ -42,15 +52,8 @@ Request parse(CommandLine& line, bool recognize)
     while (!line.done()) {
         const std::string arg = line.next();
         std::string value;
-        if (line.value(arg, "--ppi", value)) {
-            r.context.ppi = CommandLine::toFloat("--ppi", value);
-            if (r.context.ppi <= 0)
-                throw UsageError("--ppi: expected a positive density, found \"" + value + "\"");
-        } else if (line.value(arg, "--enable", value)) {
-            r.context.enabled = parseShapeTypes(value);
-            r.context.enabledGiven = true;
-        } else if (line.value(arg, "--mode", value)) {
-            r.context.mode = CommandLine::toInt("--mode", value);
+        if (readContextOption(line, arg, r.context)) {
+            continue;
         } else if (recognize && arg == "--json") {
             r.json = true;
         } else if (recognize && line.value(arg, "--svg", value)) {
@@ -66,33 +69,10 @@ Request parse(CommandLine& line, bool recognize)
     return r;
 }
 
-InkDrawingVector readAll(const std::vector<std::string>& files)
-{
-    InkDrawingVector drawings;
-    for (const std::string& f : files) {
-        InkDrawingVector v = readInkFile(f);
-        drawings.insert(drawings.end(), v.begin(), v.end());
-    }
-    return drawings;
-}
-
-// OUT.svg for one drawing; OUT-1.svg, OUT-2.svg, ... for several.
-std::string svgName(const std::string& out, size_t index, size_t count)
-{
-    if (count == 1)
-        return out;
-    const size_t slash = out.find_last_of('/');
-    const size_t dot = out.find_last_of('.');
-    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
-    const std::string stem = hasExtension ? out.substr(0, dot) : out;
-    const std::string ext = hasExtension ? out.substr(dot) : std::string(".svg");
-    return stem + "-" + std::to_string(index + 1) + ext;
-}
-
 int recognize(CommandLine& line, std::ostream& out, std::ostream& err)
 {
     const Request r = parse(line, true);
-    const InkDrawingVector drawings = readAll(r.files);
+    const InkDrawingVector drawings = readAllDrawings(r.files);
     for (size_t i = 0; i < drawings.size(); ++i) {
         const InkDrawing& d = drawings[i];
         const float density = r.context.densityFor(d);
@@ -115,7 +95,7 @@ int recognize(CommandLine& line, std::ostream& out, std::ostream& err)
 int evaluate(CommandLine& line, std::ostream& out, std::ostream&)
 {
     const Request r = parse(line, false);
-    const InkDrawingVector drawings = readAll(r.files);
+    const InkDrawingVector drawings = readAllDrawings(r.files);
     ShapeEvaluation evaluation;
     size_t unlabelled = 0;
     for (const InkDrawing& d : drawings) {
@@ -136,6 +116,28 @@ int evaluate(CommandLine& line, std::ostream& out, std::ostream&)
 
 } // namespace
 
+InkDrawingVector readAllDrawings(const std::vector<std::string>& files)
+{
+    InkDrawingVector drawings;
+    for (const std::string& f : files) {
+        InkDrawingVector v = readInkFile(f);
+        drawings.insert(drawings.end(), v.begin(), v.end());
+    }
+    return drawings;
+}
+
+std::string svgName(const std::string& out, size_t index, size_t count)
+{
+    if (count == 1)
+        return out;
+    const size_t slash = out.find_last_of('/');
+    const size_t dot = out.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? out.substr(0, dot) : out;
+    const std::string ext = hasExtension ? out.substr(dot) : std::string(".svg");
+    return stem + "-" + std::to_string(index + 1) + ext;
+}
+
 int runInkshape(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     try {
@@ -149,6 +151,8 @@ int runInkshape(const std::vector<std::string>& args, std::ostream& out, std::os
             return recognize(line, out, err);
         if (command == "eval")
             return evaluate(line, out, err);
+        if (command == "scene")
+            return runScene(line, out, err);
         if (command == "help" || command == "--help" || command == "-h") {
             out << USAGE;
             return EXIT_OK;

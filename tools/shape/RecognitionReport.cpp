@@ -18,13 +18,6 @@ namespace {
 // Text output lists this many ideal points of a candidate; JSON lists all.
 const size_t TEXT_POINTS = 12;
 
-std::string coordinate(float v)
-{
-    char buffer[48];
-    std::snprintf(buffer, sizeof(buffer), "%.1f", static_cast<double>(v));
-    return buffer;
-}
-
 std::string strokeList(const SizeTVector& indexes)
 {
     std::string out;
@@ -33,22 +26,47 @@ std::string strokeList(const SizeTVector& indexes)
     return out.empty() ? "-" : out;
 }
 
+} // namespace
+
+std::string coordinate(float v)
+{
+    char buffer[48];
+    std::snprintf(buffer, sizeof(buffer), "%.1f", static_cast<double>(v));
+    return buffer;
+}
+
 // Non-finite values have no JSON form; the library's missing-point marker is large but finite.
 nlohmann::json jsonNumber(float v)
 {
     return std::isfinite(v) ? nlohmann::json(static_cast<double>(v)) : nlohmann::json(nullptr);
 }
 
-} // namespace
-
-void printRecognition(std::ostream& out, const InkDrawing& drawing, float density,
-                      const RecognitionResultVector& results)
+void printDrawingHeader(std::ostream& out, const InkDrawing& drawing, float density)
 {
     out << drawing.source;
     if (!drawing.id.empty())
         out << " (" << drawing.id << ")";
     out << ": " << drawing.strokes.size() << (drawing.strokes.size() == 1 ? " stroke" : " strokes") << ", "
-        << effectivePPI(density) << " ppi, " << results.size() << (results.size() == 1 ? " figure" : " figures");
+        << effectivePPI(density) << " ppi";
+}
+
+nlohmann::json drawingJson(const InkDrawing& drawing, float density)
+{
+    nlohmann::json doc;
+    doc["source"] = drawing.source;
+    if (!drawing.id.empty())
+        doc["id"] = drawing.id;
+    if (!drawing.label.empty())
+        doc["label"] = drawing.label;
+    doc["ppi"] = effectivePPI(density);
+    return doc;
+}
+
+void printRecognition(std::ostream& out, const InkDrawing& drawing, float density,
+                      const RecognitionResultVector& results)
+{
+    printDrawingHeader(out, drawing, density);
+    out << ", " << results.size() << (results.size() == 1 ? " figure" : " figures");
     if (!drawing.label.empty())
         out << ", labelled " << drawing.label;
     out << "\n";
@@ -76,13 +94,7 @@ void printRecognition(std::ostream& out, const InkDrawing& drawing, float densit
 
 std::string recognitionJson(const InkDrawing& drawing, float density, const RecognitionResultVector& results)
 {
-    nlohmann::json doc;
-    doc["source"] = drawing.source;
-    if (!drawing.id.empty())
-        doc["id"] = drawing.id;
-    if (!drawing.label.empty())
-        doc["label"] = drawing.label;
-    doc["ppi"] = effectivePPI(density);
+    nlohmann::json doc = drawingJson(drawing, density);
     doc["figures"] = nlohmann::json::array();
     for (const RecognitionResult& r : results) {
         nlohmann::json figure;

@@ -33,6 +33,39 @@ RecognitionContext ContextOptions::contextFor(const InkDrawing& drawing) const
     return RecognitionContext(density);
 }
 
+bool readContextOption(CommandLine& line, const std::string& arg, ContextOptions& options)
+{
+    std::string value;
+    if (line.value(arg, "--ppi", value)) {
+        options.ppi = CommandLine::toFloat("--ppi", value);
+        if (options.ppi <= 0)
+            throw UsageError("--ppi: expected a positive density, found \"" + value + "\"");
+    } else if (line.value(arg, "--enable", value)) {
+        options.enabled = parseShapeTypes(value);
+        options.enabledGiven = true;
+    } else if (line.value(arg, "--mode", value)) {
+        options.mode = CommandLine::toInt("--mode", value);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+std::vector<std::string> splitList(const std::string& list)
+{
+    std::vector<std::string> items;
+    size_t start = 0;
+    while (start <= list.size()) {
+        size_t end = list.find(',', start);
+        if (end == std::string::npos)
+            end = list.size();
+        if (end > start)
+            items.push_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return items;
+}
+
 bool shapeTypeByName(const std::string& name, ShapeType& type)
 {
     for (const auto& entry : shapeTypeNames()) {
@@ -47,15 +80,7 @@ bool shapeTypeByName(const std::string& name, ShapeType& type)
 ShapeTypeVector parseShapeTypes(const std::string& list)
 {
     ShapeTypeVector types;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(',', start);
-        if (end == std::string::npos)
-            end = list.size();
-        const std::string name = list.substr(start, end - start);
-        start = end + 1;
-        if (name.empty())
-            continue;
+    for (const std::string& name : splitList(list)) {
         ShapeType type;
         char* stop = nullptr;
         const long number = std::strtol(name.c_str(), &stop, 10);

@@ -2,6 +2,7 @@
 #define VEK_TOOLS_SHAPEOPTIONS_H
 
 #include <string>
+#include <vector>
 
 #include "geometry/RecognitionContext.h"
 #include "geometry/ShapeType.h"
@@ -21,6 +22,15 @@ struct ContextOptions {
     float densityFor(const InkDrawing& drawing) const;
     Recognition::RecognitionContext contextFor(const InkDrawing& drawing) const;
 };
+
+class CommandLine;
+
+// Reads --ppi, --enable and --mode into `options` when `arg` is one of them; false otherwise.
+// Throws UsageError for a bad value.
+bool readContextOption(CommandLine& line, const std::string& arg, ContextOptions& options);
+
+// "a,b,,c" into its non-empty items.
+std::vector<std::string> splitList(const std::string& list);
 
 // "Circle,Rect,14" into shape types (names as the library spells them, or numbers).
 // Throws UsageError for a name or number it does not know.
