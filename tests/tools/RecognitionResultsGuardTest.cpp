@@ -139,7 +139,7 @@ InkDrawing drawingOf(const std::string& name, const VectorPointFVectors& strokes
 InkDrawingVector sampleDrawings()
 {
     InkDrawingVector all;
-    for (const char* name : {"page.json", "page.inkml", "shapes/circle.json", "shapes/rect.json",
+    for (const char* name : {"page.json", "page.inkml", "diagram.json", "shapes/circle.json", "shapes/rect.json",
                              "shapes/triangle.json", "shapes/line.json", "shapes/corpus.jsonl"}) {
         const InkDrawingVector some = readDrawings(Tools::Testing::samplesDir() + "/" + name, name);
         all.insert(all.end(), some.begin(), some.end());
