@@ -60,6 +60,22 @@ TEST(ShapePathPropertiesFactoryTest, TidiesInOrderAxisRectifyRounding)
               "aaaaa rectify from 44.950001 to 45.000000 because the difference is less than 0.125000");
 }
 
+TEST(ShapePathPropertiesFactoryTest, CoordinatesMergeOnlyWithinAnEighthOfAUnit)
+{
+    // 0.1 apart merge onto their middle; 0.2 apart stay where they were drawn.
+    const struct {
+        float bottomLeft;
+        float top, bottom;
+    } cases[] = {{100.1f, 100.05f, 100.05f}, {100.2f, 100.0f, 100.2f}};
+    for (const auto& c : cases) {
+        PathSegmentVector box(BOX);
+        box[3].x = c.bottomLeft;
+        const ShapePathPropertiesPtr p = makeShapePathProperties(PATH_RECTANGLE, box, 0.0f);
+        EXPECT_FLOAT_EQ(p->getSegments()[0].x, c.top) << c.bottomLeft;
+        EXPECT_FLOAT_EQ(p->getSegments()[3].x, c.bottom) << c.bottomLeft;
+    }
+}
+
 TEST(ShapePathPropertiesFactoryTest, LinePathIsNeitherRectifiedNorSnapped)
 {
     const PathSegmentVector line = {S(S::TYPE_MOVETO, 0, 0), S(S::TYPE_LINETO, 0.1f, 100)};
