@@ -12,6 +12,7 @@ PACKAGES=(
   libbenchmark-dev
   swig
   openjdk-17-jdk-headless junit4
+  openjdk-17-jdk xvfb  # the drawing pad: AWT for its window, a virtual display for its screen test
   nlohmann-json3-dev libpugixml-dev
 )
 if [ "${1:-}" = ci ]; then
