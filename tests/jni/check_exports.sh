@@ -105,6 +105,40 @@ expected_inkshape() {
   echo swig_module_init
 }
 
+# The signature library's entry points, by the same rules.
+expected_inksign() {
+  for v in PointFVector VectorPointFVectors FloatVector UInt32Vector Stroke Signature; do
+    vector "$v"
+  done
+  class PointF 2 compare getFarthestPointIndex getX getY infinitePoint isPointClose isValid setX setY
+  local overloads=(addBatch__SWIG_{0..4} addHistoricalPoint__SWIG_{0..4})
+  local readers=() setters=()
+  for f in Orientation Point Pressure Tilt Timestamp X Y; do
+    readers+=("get$f" "getHistorical$f")
+  done
+  for f in Orientation Point Pressure Tilt Timestamp; do setters+=("set$f"); done
+  class TouchPoint 7 "${overloads[@]}" "${readers[@]}" "${setters[@]}" compare getHistorySize setHistoricalPoint
+  class Trainer 2 addSignature getSignaturesNumber getSimplicityLevel getValidateNextSignature isSimplicityChecking \
+    setSimplicityChecking setSimplicityLevel setValidateNextSignature trainModel
+  for c in MAX_NUMBER_OF_POINTS_IN_SIGNATURE MAX_SIGNATURES_AMOUNT MIN_NUMBER_OF_POINTS_IN_SIGNATURE \
+           MIN_SIGNATURES_AMOUNT; do
+    echo "Trainer_${c}_get"
+  done
+  class Verifier 1 getModel getStrictnessLevel isAddExtraSignatures isAddExtraSignaturesToFullModel isAuthentic \
+    isModelChanged setAddExtraSignatures setAddExtraSignaturesToFullModel setStrictnessLevel
+  class UserModel 2 getSignaturesNumber isValid readModel writeModel
+  class SignatureEngine 1 clearModel getModel getRegisteredCount initRegister signatureRegister verify
+  # The reader and writer interfaces have no constructor; Java makes the string forms.
+  echo delete_UserModelReader
+  echo UserModelReader_read__SWIG_0
+  echo UserModelReader_read__SWIG_1
+  echo delete_UserModelWriter
+  echo UserModelWriter_write__SWIG_0
+  echo UserModelWriter_write__SWIG_1
+  class UserModelStringReader 1 SWIGUpcast
+  class UserModelStringWriter 1 SWIGUpcast getString
+}
+
 # readelf's whole output first: grep -q would close the pipe early.
 versions=$(readelf -V "$lib")
 grep -q "Name: $node" <<<"$versions" || { echo "$lib: no version node $node"; exit 1; }
