@@ -105,8 +105,28 @@ void NotchedArrowPathBuilder::normalizePoints(PointFVector& points) const
     O::startAt(points, 6);
 }
 
+namespace {
+
+// Six corners: the box's four, then the tail's tip and notch in either order, the tail's
+// other foot being the box corner beside it. That foot is written out again, so the tail
+// has its three points and the box its corners at 0 … 3 as with seven.
+void completeCornerTail(PointFVector& points)
+{
+    const PointF &sideStart = points[3], &sideEnd = points[0];
+    const float out4 = std::fabs(O::turn(sideStart, sideEnd, points[4]));
+    const float out5 = std::fabs(O::turn(sideStart, sideEnd, points[5]));
+    if (out4 >= out5)
+        points.insert(points.begin() + 4, sideStart);  // corner, tip, notch
+    else
+        points.push_back(sideEnd);  // notch, tip, corner
+}
+
+} // namespace
+
 void RectCalloutPathBuilder::normalizePoints(PointFVector& points) const
 {
+    if (points.size() == 6)
+        completeCornerTail(points);
     if (O::turn(points[0], points[1], points[2]) < 0) {
         std::swap(points[0], points[3]);
         std::swap(points[1], points[2]);

@@ -65,7 +65,7 @@ public:
 class BlockArrowPathBuilder : public PolygonPathBuilder {
 public:
     void normalizePoints(PointFVector& points) const override;
-    size_t minimumPoints() const override { return 7; }
+    size_t minimumPoints() const override { return 6; }
 
 protected:
     // The shaft's first side: the head's sides may lie nearer an axis once turned.
@@ -88,11 +88,12 @@ public:
     size_t minimumPoints() const override { return 8; }
 };
 
-// The body's corners and the tail's three points in one outline.
+// The body's corners and the tail's three points in one outline; six points (the tail at
+// a corner) gain the corner as the tail's third point.
 class RectCalloutPathBuilder : public PolygonPathBuilder {
 public:
     void normalizePoints(PointFVector& points) const override;
-    size_t minimumPoints() const override { return 7; }
+    size_t minimumPoints() const override { return 6; }
 };
 
 // A rectangle with one corner cut.

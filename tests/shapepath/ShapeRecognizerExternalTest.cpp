@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "shapepath/LogCapture.h"
+#include "support/GeometryMatchers.h"
 #include "shapepath/ShapePathType.h"
 #include "support/FigureGenerator.h"
 
@@ -93,6 +94,32 @@ TEST(ShapeRecognizerExternalTest, OneRectangleStrokeIsARectanglePathOfStrokeZero
     ASSERT_GE(log.lines().size(), 3u);
     EXPECT_EQ(log.lines()[2], "aaaaa 0-th stroke " + std::to_string(pen().rectangle(160, 100).size()));
     EXPECT_EQ(log.lines()[3], "aaaaa\t220.000000\t250.000000");
+}
+
+TEST(ShapeRecognizerExternalTest, RectangularCalloutsGiveTheirPathWhereverTheTailSits)
+{
+    // One closed stroke each: the tail on the bottom side (seven corners), and the tail
+    // leaving the bottom-left corner (six).
+    const float s = 100;
+    const std::vector<PointFVector> callouts = {
+        {PointF(-s, -0.6f * s), PointF(s, -0.6f * s), PointF(s, 0.6f * s), PointF(0.3f * s, 0.6f * s),
+         PointF(-0.2f * s, 1.2f * s), PointF(-0.3f * s, 0.6f * s), PointF(-s, 0.6f * s)},
+        {PointF(-s, -0.6f * s), PointF(s, -0.6f * s), PointF(s, 0.6f * s), PointF(-s, 0.6f * s),
+         PointF(-1.4f * s, 0.1f * s), PointF(-s, -0.1f * s)}};
+    for (const PointFVector& corners : callouts) {
+        SCOPED_TRACE(corners.size());
+        ShapeRecognizerExternal recognizer;
+        recognizer.setPPI(160);
+        const ShapePathVector paths = recognizer.recognize({pen().polyline(corners, true)});
+        ASSERT_EQ(paths.size(), 1u);
+        EXPECT_EQ(paths[0].getType(), PATH_RECT_CALLOUT);
+        // A move to a corner, six lines (one of no length at a corner tail) and the close.
+        EXPECT_EQ(paths[0].getPathSegments().size(), 8u);
+        // The box's bounds, the tail left out.
+        Testing::FigureGenerator g = pen();
+        EXPECT_THAT(paths[0].getBounds(),
+                    Testing::RectNear(RectF(g.place(PointF(-s, -0.6f * s)), g.place(PointF(s, 0.6f * s))), 0.05f * s));
+    }
 }
 
 TEST(ShapeRecognizerExternalTest, PageGivesPathsInSceneOrderWithTheirStrokesAndTrace)
