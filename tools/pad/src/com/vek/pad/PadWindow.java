@@ -194,54 +194,38 @@ public final class PadWindow extends JFrame {
         return java.util.Optional.of(file);
     }
 
-    private void openInk(Path file) {
+    /** A file operation that may fail; its message is shown. */
+    private interface FileAction {
+        void run(Path file) throws IOException;
+    }
+
+    /** Runs the action on the file, then says what was done, or why it failed. */
+    private void onFile(Path file, FileAction action, String done) {
         try {
-            pad.open(file);
-            say("opened " + file.getFileName() + ": " + pad.page().size() + " strokes");
+            action.run(file);
+            say(done + " " + file.getFileName());
             canvas.repaint();
-        } catch (IOException e) {
-            fail(e);
-        }
-    }
-
-    private void saveInk(Path file) {
-        try {
-            pad.save(file);
-            say("saved " + file.getFileName());
-        } catch (IOException e) {
-            fail(e);
-        }
-    }
-
-    private void exportSvg(Path file) {
-        try {
-            pad.exportSvg(file);
-            say("exported " + file.getFileName());
-        } catch (IOException e) {
-            fail(e);
-        }
-    }
-
-    private void saveModel(Path file) {
-        if (pad.signature().modelText().isEmpty()) {
-            say("no model: enrol and train first");
-            return;
-        }
-        try {
-            Files.writeString(file, pad.signature().modelText(), StandardCharsets.UTF_8);
-            say("model saved to " + file.getFileName());
-        } catch (IOException e) {
-            fail(e);
-        }
-    }
-
-    private void openModel(Path file) {
-        try {
-            pad.signature().loadModel(Files.readString(file, StandardCharsets.UTF_8));
-            say("model read from " + file.getFileName());
         } catch (IOException | IllegalArgumentException e) {
             fail(e);
         }
+    }
+
+    private void openInk(Path file) { onFile(file, pad::open, "opened"); }
+
+    private void saveInk(Path file) { onFile(file, pad::save, "saved"); }
+
+    private void exportSvg(Path file) { onFile(file, pad::exportSvg, "exported"); }
+
+    private void saveModel(Path file) {
+        String model = pad.signature().modelText();
+        if (model.isEmpty())
+            say("no model: enrol and train first");
+        else
+            onFile(file, f -> Files.writeString(f, model, StandardCharsets.UTF_8), "model saved to");
+    }
+
+    private void openModel(Path file) {
+        onFile(file, f -> pad.signature().loadModel(Files.readString(f, StandardCharsets.UTF_8)), "model read from");
     }
 
     private void fail(Exception e) {
