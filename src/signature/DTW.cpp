@@ -14,7 +14,7 @@ namespace {
 // Rows of the matrix computed side by side. Each cell waits for its left neighbour (a min
 // and an add), so one row at a time leaves the processor idle between cells; the cells of
 // several rows in one column are independent chains that it overlaps.
-const size_t ROWS_AT_ONCE = 4;
+const size_t ROWS_AT_ONCE = 6;
 
 // Matrices of the same shape computed together, one lane each.
 const size_t LANES = 4;
@@ -178,7 +178,7 @@ private:
             const Cell x = m_a[k - 1];
             Cell diagonal = above[k - 1];
             Cell up = above[k];
-#pragma GCC unroll 4
+#pragma GCC unroll 6  // ROWS_AT_ONCE: unrolled, the rows' cells stay in registers
             for (size_t r = 0; r < N; ++r) {
                 const Cell value = cell(diagonal, up, left[r], difference(values[r], x));
                 diagonal = left[r];
