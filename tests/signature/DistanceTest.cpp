@@ -18,7 +18,7 @@ using Vek::Signature::profileDistance;
 
 namespace {
 
-// The banded recurrence on the full matrix, as a reference for the two-row version.
+// The banded recurrence on the full matrix, as a reference for the row buffers.
 float fullMatrixDtw(const FloatVector& a, const FloatVector& b)
 {
     if (a.size() < b.size())
@@ -120,7 +120,7 @@ TEST(DTW, ZeroOnItselfSymmetricAcrossLengthsAndGrowingWithDistortion)
     }
 }
 
-TEST(DTW, TwoRowsMatchTheFullMatrix)
+TEST(DTW, RowBuffersMatchTheFullMatrix)
 {
     const DTW dtw;
     std::mt19937 g(11);
