@@ -69,6 +69,22 @@ void BM_TrainerEnrolFive(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// Training alone (the local statistics' DTW between every two samples) on five samples
+// already enrolled.
+void BM_TrainerTrainFive(benchmark::State& state)
+{
+    S::Trainer trainer;
+    int64_t n = 0;
+    for (int k = 0; k < 5; ++k) {
+        const S::Signature sample = signature(k);
+        trainer.addSignature(sample);
+        n += points(sample);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(trainer.trainModel());
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 // Times isAuthentic of the probe against a model of the usual five samples.
 void timeIsAuthentic(benchmark::State& state, const S::Signature& probe)
 {
@@ -91,15 +107,17 @@ void timeIsAuthentic(benchmark::State& state, const S::Signature& probe)
 void BM_VerifierIsAuthentic(benchmark::State& state) { timeIsAuthentic(state, signature(7)); }
 
 // isAuthentic against the probe's length: the model from the usual samples, the probe
-// sampled state.range(0) / 4 times as densely (1/4 to 8 times its points).
+// sampled state.range(0) / 4 times as densely (1/4 to 4 times its points; 8 times would
+// pass the verifier's size limit and only time the rejection).
 void BM_VerifierIsAuthenticByLength(benchmark::State& state)
 {
     timeIsAuthentic(state, signature(7, double(state.range(0)) / 4));
 }
 
 BENCHMARK(BM_TrainerEnrolFive)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrainerTrainFive)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VerifierIsAuthentic)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VerifierIsAuthenticByLength)->Arg(1)->Arg(4)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VerifierIsAuthenticByLength)->Arg(1)->Arg(4)->Arg(8)->Arg(16)->Unit(benchmark::kMillisecond);
 
 // One stroke of `count` points along a wavy line, 5 ms apart.
 S::Signature oversized(int count)

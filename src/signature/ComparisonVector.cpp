@@ -33,14 +33,15 @@ float relative(float distance, float statistic)
 TemplateDistances measureTemplate(const SignatureFeatures& probe, const SignatureFeatures& templ)
 {
     static const FloatVector none;
-    const DistanceCalculator dtw(new DTW());
     TemplateDistances d;
     d.profile = UNREACHED_PROFILE;
     if (!probe.profiles.empty() && !templ.profiles.empty())
         d.profile = profileDistance(templ.profiles[0], probe.profiles[0]);
+    std::vector<DTW::Pair> pairs;
     for (size_t f = 0; f < LOCAL_FEATURE_COUNT; ++f)
-        d.local[f] = dtw.calculate(f < probe.local.size() ? probe.local[f] : none,
-                                   f < templ.local.size() ? templ.local[f] : none);
+        pairs.push_back({f < probe.local.size() ? &probe.local[f] : &none, f < templ.local.size() ? &templ.local[f] : &none,
+                         &d.local[f]});
+    DTW().calculateAll(pairs);
     return d;
 }
 

@@ -1,6 +1,8 @@
 #ifndef VEK_SIGNATURE_DTW_H
 #define VEK_SIGNATURE_DTW_H
 
+#include <vector>
+
 #include "signature/DistanceCalculator.h"
 
 namespace Vek {
@@ -15,6 +17,16 @@ public:
 
     // FLT_MAX when either sequence is empty.
     float calculate(const FloatVector& a, const FloatVector& b) const override;
+
+    // Two sequences to measure and where their distance goes.
+    struct Pair {
+        const FloatVector* a;
+        const FloatVector* b;
+        float* distance;
+    };
+    // calculate() of every pair. Pairs whose sequences have the same lengths are measured
+    // up to four at a time, for little more than the cost of one.
+    void calculateAll(const std::vector<Pair>& pairs) const;
 
 private:
     float m_bandOffset;

@@ -22,6 +22,10 @@ struct LocalFeatureStatistic {
 LocalFeatureStatistic buildLocalStatistic(const std::vector<SignatureFeatures>& templates, size_t f,
                                           const DistanceCalculator& calculator);
 
+// buildLocalStatistic with DTW of every local feature the first template has, in order;
+// the distances of all features are measured together, which is faster.
+std::vector<LocalFeatureStatistic> buildLocalStatistics(const std::vector<SignatureFeatures>& templates);
+
 } // namespace Signature
 } // namespace Vek
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <utility>
 
-#include "signature/DTW.h"
 #include "signature/FeatureExtractor.h"
 #include "signature/TimestampConditioning.h"
 #include "signature/TrainerTables.h"
@@ -175,9 +175,8 @@ UserModel Trainer::trainModel()
         return UserModel();
 
     data.localStatistics.clear();
-    const DistanceCalculator dtw(new DTW());
-    for (size_t f = 0; f < templates[0].local.size(); ++f)
-        data.localStatistics.push_back(std::make_shared<LocalFeatureStatistic>(buildLocalStatistic(templates, f, dtw)));
+    for (LocalFeatureStatistic& statistic : buildLocalStatistics(templates))
+        data.localStatistics.push_back(std::make_shared<LocalFeatureStatistic>(std::move(statistic)));
 
     data.globalStatistics.clear();
     for (size_t g = 0; g < templates[0].global.size(); ++g) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <random>
@@ -17,7 +18,7 @@ using Vek::Signature::profileDistance;
 
 namespace {
 
-// The banded recurrence on the full matrix, as a reference for the two-row version.
+// The banded recurrence on the full matrix, as a reference for the row buffers.
 float fullMatrixDtw(const FloatVector& a, const FloatVector& b)
 {
     if (a.size() < b.size())
@@ -119,7 +120,7 @@ TEST(DTW, ZeroOnItselfSymmetricAcrossLengthsAndGrowingWithDistortion)
     }
 }
 
-TEST(DTW, TwoRowsMatchTheFullMatrix)
+TEST(DTW, RowBuffersMatchTheFullMatrix)
 {
     const DTW dtw;
     std::mt19937 g(11);
@@ -137,6 +138,36 @@ TEST(DTW, LongProbeAgainstShortTemplate)
     const FloatVector probe(100000, 0.0f);
     const FloatVector templ(300, 1.0f);
     EXPECT_EQ(DTW().calculate(probe, templ), 100000.0f);
+}
+
+TEST(DTW, MeasuringPairsTogetherGivesEachPairsDistance)
+{
+    // Lengths of the pairs measured in one call: shared shapes fill the lanes (more than
+    // fit, fewer than fill them), others go alone, either side may be the longer, and an
+    // empty sequence shares no matrix.
+    const std::vector<std::vector<std::array<size_t, 2>>> calls = {
+        {{40, 37}, {40, 37}, {40, 37}, {40, 37}, {40, 37}, {40, 36}, {37, 40}},
+        {{5, 90}, {5, 90}, {5, 90}, {90, 5}},
+        {{0, 12}, {0, 12}, {12, 0}, {3, 3}, {3, 3}},
+        {{1, 1}, {1, 1}, {300, 299}, {300, 299}, {17, 64}, {300, 299}},
+        {},
+    };
+    const DTW dtw;
+    std::mt19937 g(5);
+    for (const auto& lengths : calls) {
+        std::vector<FloatVector> a, b;
+        for (const auto& l : lengths) {
+            a.push_back(randomSequence(g, l[0]));
+            b.push_back(randomSequence(g, l[1]));
+        }
+        std::vector<float> together(lengths.size(), -1.0f);
+        std::vector<DTW::Pair> pairs;
+        for (size_t i = 0; i < lengths.size(); ++i)
+            pairs.push_back({&a[i], &b[i], &together[i]});
+        dtw.calculateAll(pairs);
+        for (size_t i = 0; i < lengths.size(); ++i)
+            EXPECT_EQ(together[i], dtw.calculate(a[i], b[i])) << "pair " << i << ", " << lengths[i][0] << "x" << lengths[i][1];
+    }
 }
 
 TEST(DTW, BaseCalculatorForwards)

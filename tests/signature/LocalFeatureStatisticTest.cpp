@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+
 #include "signature/DTW.h"
 #include "signature/LocalFeatureStatistic.h"
 
@@ -60,5 +63,32 @@ TEST(LocalFeatureStatistic, FewerThanTwoTemplatesHaveNoSpread)
         EXPECT_EQ(s.meanNearest, 0.0f);
         EXPECT_EQ(s.meanFarthest, 0.0f);
         EXPECT_EQ(s.distances.size(), n);
+    }
+}
+
+TEST(LocalFeatureStatistic, AllFeaturesTogetherAsOneByOne)
+{
+    // Templates of equal and differing lengths (their pairs share the DTW's lanes or not),
+    // the last without its third feature (it measures as an empty sequence).
+    const size_t lengths[] = {30, 30, 30, 27, 41};
+    std::vector<SignatureFeatures> t(std::size(lengths));
+    for (size_t i = 0; i < t.size(); ++i)
+        for (size_t f = 0; f < 4; ++f) {
+            FloatVector s(lengths[i] - f);
+            for (size_t k = 0; k < s.size(); ++k)
+                s[k] = std::sin(0.3f * static_cast<float>(k * (f + 1)) + 0.2f * static_cast<float>(i));
+            t[i].local.push_back(s);
+        }
+    t.back().local.resize(2);
+    for (size_t n : {0u, 1u, 3u, 5u}) {
+        const std::vector<SignatureFeatures> some(t.end() - static_cast<std::ptrdiff_t>(n), t.end());
+        const std::vector<LocalFeatureStatistic> all = Vek::Signature::buildLocalStatistics(some);
+        ASSERT_EQ(all.size(), n == 0 ? 0u : some[0].local.size()) << n << " templates";
+        for (size_t f = 0; f < all.size(); ++f) {
+            const LocalFeatureStatistic one = buildLocalStatistic(some, f, DistanceCalculator(new Vek::Signature::DTW()));
+            EXPECT_EQ(all[f].distances, one.distances) << n << " templates, feature " << f;
+            EXPECT_EQ(all[f].meanNearest, one.meanNearest) << n << " templates, feature " << f;
+            EXPECT_EQ(all[f].meanFarthest, one.meanFarthest) << n << " templates, feature " << f;
+        }
     }
 }
