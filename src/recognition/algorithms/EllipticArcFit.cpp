@@ -131,11 +131,12 @@ double residual(const Range& r, const EllipticConic& conic, double cx, double cy
     if (!(length > 0) || !std::isfinite(length))
         return FLT_MAX;
     const PointF o(static_cast<float>(cx), static_cast<float>(cy));
+    const ConicRadius radius(conic);
     double sum = 0;
     for (size_t k = 0; k <= r.span; ++k) {
         const PointF& p = r.at(k);
         const double ri = std::hypot(double(p.x) - cx, double(p.y) - cy);
-        const double rho = conic.radiusAt(tangentAngle(o, p));
+        const double rho = radius.at(tangentAngle(o, p));
         if (!comparableLengths(float(ri), float(rho), radiusRatio))
             return FLT_MAX;
         sum += (ri - rho) * (ri - rho);
