@@ -1,6 +1,7 @@
 #include "recognition/algorithms/ShapePointsMapping.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +15,21 @@ void ShapePointsMapping::clear()
 {
     bits.fill(0);
     rect = RectF();
+}
+
+std::uint64_t ShapePointsMapping::rowBits(int row) const
+{
+    // The row is bits row × 56 … row × 56 + 55 of the words, which spans two or three.
+    std::uint64_t out = 0;
+    for (int column = 0; column < GRID_SIZE;) {
+        const int index = row * GRID_SIZE + column;
+        const int shift = index % 32;
+        const int count = std::min(32 - shift, GRID_SIZE - column);
+        const std::uint64_t chunk = (bits[size_t(index / 32)] >> shift) & ((std::uint64_t(1) << count) - 1);
+        out |= chunk << column;
+        column += count;
+    }
+    return out;
 }
 
 void ShapePointsMapping::fill(const PointFVector& points)
@@ -197,17 +213,38 @@ bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p)
 
 MaskSampleGrid::MaskSampleGrid(const ShapePointsMapping& mask, const std::vector<float>& xs,
                                const std::vector<float>& ys)
-    : m_mask(mask)
 {
+    assert(xs.size() <= MAX_COLUMNS);
     const RectF& box = mask.rect;
     const float marker = PointF::infinitePoint().x;
-    for (float x : xs) {
-        m_columns.push_back(box.isValid() ? maskAxisIndex(x, box.left, box.right) : -1);
-        m_xMarker.push_back(fuzzyEqual(x, marker));
+    // Per sample column: its mask column (-1 outside the rectangle or not finite), and
+    // whether it is at the missing-point marker's x (fuzzily; a point that is so on both
+    // axes is the marker, which no mask contains).
+    // The columns off the rectangle read column 0 and are masked out afterwards.
+    std::vector<int> columns;
+    std::uint64_t onRectangle = 0;
+    std::uint64_t markerColumns = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const int column = box.isValid() ? maskAxisIndex(xs[i], box.left, box.right) : -1;
+        columns.push_back(std::max(column, 0));
+        if (column >= 0)
+            onRectangle |= std::uint64_t(1) << i;
+        if (fuzzyEqual(xs[i], marker))
+            markerColumns |= std::uint64_t(1) << i;
     }
+    m_insideRows.reserve(ys.size());
     for (float y : ys) {
-        m_rows.push_back(box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1);
-        m_yMarker.push_back(fuzzyEqual(y, marker));
+        const int row = box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1;
+        std::uint64_t inside = 0;
+        if (row >= 0) {
+            const std::uint64_t outside = mask.rowBits(row);
+            for (size_t i = 0; i < columns.size(); ++i)
+                inside |= ((~outside >> columns[i]) & 1u) << i;
+            inside &= onRectangle;
+            if (fuzzyEqual(y, marker))
+                inside &= ~markerColumns;
+        }
+        m_insideRows.push_back(inside);
     }
 }
 
