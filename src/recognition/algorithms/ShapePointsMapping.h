@@ -43,6 +43,8 @@ struct ShapePointsMapping {
     }
     // The row's cells as bits 0 … 55 of one word, bit c for column c.
     std::uint64_t rowBits(int row) const;
+    // Sets the row's cells that are bits of `cells` (bit c for column c).
+    void setRowBits(int row, std::uint64_t cells);
     void clear();
 
     // Draws the region of the points into the mask (see fillRegionMask).
