@@ -70,13 +70,13 @@ RadialSums radialSums(const PointFVector& w, const PointF& p, const PointF& q, c
     RadialSums sums;
     PointF previous = p;
     for (const PointF& x : w) {
-        const double rho = std::hypot(double(x.x) - o.x, double(x.y) - o.y);
+        const double rho = pointDistance(o, x);
         sums.radial += std::fabs(rho - meanRadius);
         sums.relativeSpread += std::fabs(rho / meanRadius - 1);
-        sums.pathLength += std::hypot(double(x.x) - previous.x, double(x.y) - previous.y);
+        sums.pathLength += pointDistance(previous, x);
         previous = x;
     }
-    sums.pathLength += std::hypot(double(q.x) - previous.x, double(q.y) - previous.y);
+    sums.pathLength += pointDistance(previous, q);
     return sums;
 }
 

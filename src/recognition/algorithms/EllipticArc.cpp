@@ -1,6 +1,7 @@
 #include "recognition/algorithms/EllipticArc.h"
 
 #include "geometry/Constants.h"
+#include "recognition/algorithms/BasicFunctions.h"
 
 #include <cmath>
 
@@ -116,7 +117,7 @@ double ellipticArcLength(const EllipticConic& conic, double startAngle, double s
     PointF previous = pointAt(radius, cx, cy, wrapAngle(startAngle));
     for (int i = 1; i < 100; ++i) {
         const PointF p = pointAt(radius, cx, cy, wrapAngle(startAngle + sweep * i / 99.0));
-        total += std::hypot(double(p.x) - previous.x, double(p.y) - previous.y);
+        total += pointDistance(previous, p);
         previous = p;
     }
     return total;

@@ -193,7 +193,7 @@ double residual(const Range& r, const EllipticConic& conic, double cx, double cy
     double sum = 0;
     for (size_t k = 0; k <= r.span; ++k) {
         const PointF& p = r.at(k);
-        const double ri = std::hypot(double(p.x) - cx, double(p.y) - cy);
+        const double ri = vectorLength(double(p.x) - cx, double(p.y) - cy);
         const double rho = radius.at(angles[k]);
         if (!comparableLengths(float(ri), float(rho), radiusRatio))
             return FLT_MAX;

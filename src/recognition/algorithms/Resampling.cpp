@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "recognition/algorithms/BasicFunctions.h"
+
 namespace Vek {
 namespace RecognitionAlgorithms {
 
@@ -13,7 +15,7 @@ CumulativeLengths cumulativeLengths(const PointFVector& points)
         return c;
     c.lengths.push_back(0);
     for (size_t i = 1; i < points.size(); ++i) {
-        const double d = std::hypot(double(points[i].x) - points[i - 1].x, double(points[i].y) - points[i - 1].y);
+        const double d = pointDistance(points[i - 1], points[i]);
         c.segments.push_back(d);
         c.total += d;
         c.lengths.push_back(c.total);
