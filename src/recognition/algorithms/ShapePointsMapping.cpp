@@ -1,6 +1,7 @@
 #include "recognition/algorithms/ShapePointsMapping.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <cstdlib>
@@ -246,30 +247,32 @@ MaskSampleGrid::MaskSampleGrid(const ShapePointsMapping& mask, const std::vector
     assert(xs.size() <= MAX_COLUMNS);
     const RectF& box = mask.rect;
     const float marker = PointF::infinitePoint().x;
-    // Per sample column: its mask column (-1 outside the rectangle or not finite), and
-    // whether it is at the missing-point marker's x (fuzzily; a point that is so on both
-    // axes is the marker, which no mask contains).
-    // The columns off the rectangle read column 0 and are masked out afterwards.
-    std::vector<int> columns;
-    std::uint64_t onRectangle = 0;
+    // A mask row (bit c for column c) is turned into sample columns (bit i for xs[i]) four
+    // mask columns at a time: entry v of table t holds the sample columns whose mask column
+    // is 4t + k for a set bit k of v. Sample columns off the rectangle are in no table.
+    const int GROUPS = (GRID + 3) / 4;
+    std::array<std::array<std::uint64_t, 16>, GROUPS> samplesOf{};
+    // At the missing-point marker's x (fuzzily; a point that is so on both axes is the
+    // marker, which no mask contains).
     std::uint64_t markerColumns = 0;
     for (size_t i = 0; i < xs.size(); ++i) {
         const int column = box.isValid() ? maskAxisIndex(xs[i], box.left, box.right) : -1;
-        columns.push_back(std::max(column, 0));
         if (column >= 0)
-            onRectangle |= std::uint64_t(1) << i;
+            samplesOf[size_t(column / 4)][size_t(1) << (column % 4)] |= std::uint64_t(1) << i;
         if (fuzzyEqual(xs[i], marker))
             markerColumns |= std::uint64_t(1) << i;
     }
+    for (auto& table : samplesOf)
+        for (size_t v = 3; v < 16; ++v)
+            table[v] = table[v & (v - 1)] | table[v & (~v + 1)];  // all but the lowest bit, and the lowest
     m_insideRows.reserve(ys.size());
     for (float y : ys) {
         const int row = box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1;
         std::uint64_t inside = 0;
         if (row >= 0) {
-            const std::uint64_t outside = mask.rowBits(row);
-            for (size_t i = 0; i < columns.size(); ++i)
-                inside |= ((~outside >> columns[i]) & 1u) << i;
-            inside &= onRectangle;
+            const std::uint64_t insideCells = ~mask.rowBits(row);
+            for (size_t t = 0; t < samplesOf.size(); ++t)
+                inside |= samplesOf[t][(insideCells >> (4 * t)) & 15u];
             if (fuzzyEqual(y, marker))
                 inside &= ~markerColumns;
         }
