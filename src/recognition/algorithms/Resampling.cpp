@@ -10,9 +10,10 @@ namespace RecognitionAlgorithms {
 CumulativeLengths cumulativeLengths(const PointFVector& points)
 {
     CumulativeLengths c;
-    c.lengths.reserve(points.size());
     if (points.empty())
         return c;
+    c.lengths.reserve(points.size());
+    c.segments.reserve(points.size() - 1);
     c.lengths.push_back(0);
     for (size_t i = 1; i < points.size(); ++i) {
         const double d = pointDistance(points[i - 1], points[i]);
@@ -23,7 +24,14 @@ CumulativeLengths cumulativeLengths(const PointFVector& points)
     return c;
 }
 
-float polylineLength(const PointFVector& points) { return float(cumulativeLengths(points).total); }
+float polylineLength(const PointFVector& points)
+{
+    // The total of cumulativeLengths, summed in the same order, without its two arrays.
+    double total = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        total += pointDistance(points[i - 1], points[i]);
+    return float(total);
+}
 
 PointF pointAtLength(const PointFVector& points, const CumulativeLengths& lengths, double s, size_t& segment)
 {
