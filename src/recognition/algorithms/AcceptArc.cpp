@@ -45,10 +45,11 @@ Interior interiorOf(const PointFVector& points, size_t first, size_t count, cons
     const size_t n = points.size();
     Interior in;
     in.points.reserve(count);
+    const DistanceToLine chord(p, q);
     for (size_t k = 1; k + 1 < count; ++k) {
         const PointF& m = points[(first + k) % n];
         in.points.push_back(m);
-        const double d = distanceToLineThrough(m, p, q);
+        const double d = chord(m);
         if (d * d > in.bulgeSquared) {
             in.bulgeSquared = d * d;
             in.farthest = k;
