@@ -29,6 +29,7 @@ std::vector<float> sampleCoordinates(float low, float high)
 {
     const float extent = high - low;
     std::vector<float> samples;
+    samples.reserve(SAMPLES);
     for (int i = 0; i < SAMPLES; ++i) {
         const float v = low + extent / 100 + float(i) * extent / SAMPLES;
         if (!(v < high))
