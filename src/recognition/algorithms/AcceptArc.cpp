@@ -45,10 +45,11 @@ Interior interiorOf(const PointFVector& points, size_t first, size_t count, cons
     const size_t n = points.size();
     Interior in;
     in.points.reserve(count);
+    const DistanceToLine chord(p, q);
     for (size_t k = 1; k + 1 < count; ++k) {
         const PointF& m = points[(first + k) % n];
         in.points.push_back(m);
-        const double d = distanceToLineThrough(m, p, q);
+        const double d = chord(m);
         if (d * d > in.bulgeSquared) {
             in.bulgeSquared = d * d;
             in.farthest = k;
@@ -70,13 +71,13 @@ RadialSums radialSums(const PointFVector& w, const PointF& p, const PointF& q, c
     RadialSums sums;
     PointF previous = p;
     for (const PointF& x : w) {
-        const double rho = std::hypot(double(x.x) - o.x, double(x.y) - o.y);
+        const double rho = pointDistance(o, x);
         sums.radial += std::fabs(rho - meanRadius);
         sums.relativeSpread += std::fabs(rho / meanRadius - 1);
-        sums.pathLength += std::hypot(double(x.x) - previous.x, double(x.y) - previous.y);
+        sums.pathLength += pointDistance(previous, x);
         previous = x;
     }
-    sums.pathLength += std::hypot(double(q.x) - previous.x, double(q.y) - previous.y);
+    sums.pathLength += pointDistance(previous, q);
     return sums;
 }
 

@@ -21,9 +21,10 @@ struct Deviations {
 Deviations deviationsFrom(const LineF& line, const PointFVector& run)
 {
     Deviations dev;
+    const DistanceToLine distance(line.getStartPoint(), line.getEndPoint());
     double sum = 0;
     for (const PointF& p : run) {
-        const double d = distanceToLineThrough(p, line.getStartPoint(), line.getEndPoint());
+        const double d = distance(p);
         dev.maxSquared = std::max(dev.maxSquared, d * d);
         sum += d * d;
     }

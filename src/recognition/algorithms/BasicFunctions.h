@@ -1,6 +1,7 @@
 #ifndef VEK_RECOGNITION_ALGORITHMS_BASICFUNCTIONS_H
 #define VEK_RECOGNITION_ALGORITHMS_BASICFUNCTIONS_H
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -12,6 +13,18 @@ namespace RecognitionAlgorithms {
 
 // "No index" answer of the index-returning functions.
 constexpr size_t NO_INDEX = SIZE_MAX;
+
+// Length of the vector (dx, dy) in double precision. Below 1e150 a component's square
+// neither overflows nor (above 1e-150) underflows, so this is as close as std::hypot, which
+// costs several times as much for guarding the ends of the range; every difference of
+// float coordinates lies well within it.
+inline double vectorLength(double dx, double dy) { return std::sqrt(dx * dx + dy * dy); }
+
+// Distance from a to b in double precision (see vectorLength).
+inline double pointDistance(const PointF& a, const PointF& b)
+{
+    return vectorLength(double(b.x) - a.x, double(b.y) - a.y);
+}
 
 // Direction of q − p in [0, 2π).
 float tangentAngle(const PointF& p, const PointF& q);

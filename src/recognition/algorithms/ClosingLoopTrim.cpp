@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "recognition/algorithms/BasicFunctions.h"
+
 namespace Vek {
 namespace RecognitionAlgorithms {
 
@@ -121,7 +123,7 @@ ArcLengths arcLengths(const PointFVector& stroke)
     const size_t m = stroke.size() - 1;
     ArcLengths a{std::vector<double>(stroke.size(), 0.0), std::vector<double>(m, 0.0)};
     for (size_t s = 0; s < m; ++s) {
-        a.segment[s] = std::hypot(double(stroke[s + 1].x) - stroke[s].x, double(stroke[s + 1].y) - stroke[s].y);
+        a.segment[s] = pointDistance(stroke[s], stroke[s + 1]);
         a.cumulative[s + 1] = a.cumulative[s] + a.segment[s];
     }
     return a;

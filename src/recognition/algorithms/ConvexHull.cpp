@@ -43,7 +43,10 @@ void chain(const PointFVector& points, size_t from, size_t to, std::vector<size_
             out.push_back(task.b);
             continue;
         }
+        // Room for every candidate on either side, so that neither grows push by push.
         std::vector<size_t> left, right;
+        left.reserve(task.candidates.size());
+        right.reserve(task.candidates.size());
         for (size_t i : task.candidates) {
             if (i == far)
                 continue;

@@ -80,7 +80,7 @@ CubicBezierFit fitCubicBezier(const PointFVector& points)
     std::vector<double> t(n, 0.0);
     double total = 0;
     for (size_t i = 1; i < n; ++i) {
-        total += std::hypot(double(points[i].x) - points[i - 1].x, double(points[i].y) - points[i - 1].y);
+        total += pointDistance(points[i - 1], points[i]);
         t[i] = total;
     }
     if (!(total > 0) || !std::isfinite(total))
@@ -128,7 +128,7 @@ CubicBezierFit fitCubicBezier(const PointFVector& points)
     double residual = 0;
     for (size_t i = 0; i < n; ++i) {
         const PointF b = curve.evaluate(float(t[i]));
-        residual += std::hypot(double(points[i].x) - b.x, double(points[i].y) - b.y);
+        residual += pointDistance(b, points[i]);
     }
     // Sums of distances between points near the float limit overflow: no usable fit.
     if (!fitsFloat(residual))

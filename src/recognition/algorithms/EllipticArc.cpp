@@ -1,6 +1,7 @@
 #include "recognition/algorithms/EllipticArc.h"
 
 #include "geometry/Constants.h"
+#include "recognition/algorithms/BasicFunctions.h"
 
 #include <cmath>
 
@@ -11,16 +12,25 @@ namespace {
 
 double wrapAngle(double a)
 {
+    // Nearly every angle is within a turn of [0, 2π): one turn added or taken away gives
+    // what fmod gives (exactly so above 2π, both being exact there), without its cost.
+    if (a >= 0 && a < TWO_PI)
+        return a;
+    if (a > -TWO_PI && a < 0)
+        return a + TWO_PI;
+    if (a >= TWO_PI && a < 2 * TWO_PI)
+        return a - TWO_PI;
     double r = std::fmod(a, TWO_PI);
     if (r < 0)
         r += TWO_PI;
     return r;
 }
 
-PointF pointAt(const EllipticConic& conic, double cx, double cy, double theta)
+PointF pointAt(const ConicRadius& radius, double cx, double cy, double theta)
 {
-    const double r = conic.radiusAt(theta);
-    return PointF(float(cx + r * std::cos(theta)), float(cy + r * std::sin(theta)));
+    const double ux = std::cos(theta), uy = std::sin(theta);
+    const double r = radius.along(ux, uy);
+    return PointF(float(cx + r * ux), float(cy + r * uy));
 }
 
 } // namespace
@@ -84,11 +94,17 @@ void EllipticConic::semiAxes(double& a1, double& a2) const
     a2 = std::sqrt(-big / (dd * l2));
 }
 
-double EllipticConic::radiusAt(double theta) const
+double EllipticConic::radiusAt(double theta) const { return ConicRadius(*this).at(theta); }
+
+ConicRadius::ConicRadius(const EllipticConic& conic)
+    : m_conic(conic), m_scale(-(conic.determinant() / conic.delta()))
 {
-    const double ux = std::cos(theta), uy = std::sin(theta);
-    const double q = a * ux * ux + 2 * b * ux * uy + c * uy * uy;
-    const double r2 = -(determinant() / delta()) / q;
+}
+
+double ConicRadius::along(double ux, double uy) const
+{
+    const double q = m_conic.a * ux * ux + 2 * m_conic.b * ux * uy + m_conic.c * uy * uy;
+    const double r2 = m_scale / q;
     return r2 > 0 && std::isfinite(r2) ? std::sqrt(r2) : 0.0;
 }
 
@@ -96,11 +112,12 @@ double ellipticArcLength(const EllipticConic& conic, double startAngle, double s
 {
     double cx = 0, cy = 0;
     conic.centre(cx, cy);
+    const ConicRadius radius(conic);
     double total = 0;
-    PointF previous = pointAt(conic, cx, cy, wrapAngle(startAngle));
+    PointF previous = pointAt(radius, cx, cy, wrapAngle(startAngle));
     for (int i = 1; i < 100; ++i) {
-        const PointF p = pointAt(conic, cx, cy, wrapAngle(startAngle + sweep * i / 99.0));
-        total += std::hypot(double(p.x) - previous.x, double(p.y) - previous.y);
+        const PointF p = pointAt(radius, cx, cy, wrapAngle(startAngle + sweep * i / 99.0));
+        total += pointDistance(previous, p);
         previous = p;
     }
     return total;
@@ -116,9 +133,10 @@ EllipticArcData::EllipticArcData(const EllipticConic& conic, double startAngle, 
     double cx = 0, cy = 0;
     m_conic.centre(cx, cy);
     m_centre = PointF(float(cx), float(cy));
-    m_startPoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle));
-    m_middlePoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle + sweep / 2 + TWO_PI));
-    m_endPoint = pointAt(m_conic, cx, cy, wrapAngle(startAngle + sweep + TWO_PI));
+    const ConicRadius radius(m_conic);
+    m_startPoint = pointAt(radius, cx, cy, wrapAngle(startAngle));
+    m_middlePoint = pointAt(radius, cx, cy, wrapAngle(startAngle + sweep / 2 + TWO_PI));
+    m_endPoint = pointAt(radius, cx, cy, wrapAngle(startAngle + sweep + TWO_PI));
 }
 
 bool EllipticArcData::isValid() const { return m_conic.determinant() != 0; }

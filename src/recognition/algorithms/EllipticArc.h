@@ -1,6 +1,7 @@
 #ifndef VEK_RECOGNITION_ALGORITHMS_ELLIPTICARC_H
 #define VEK_RECOGNITION_ALGORITHMS_ELLIPTICARC_H
 
+#include <cmath>
 #include <cstddef>
 
 #include "geometry/Point.h"
@@ -47,6 +48,21 @@ struct EllipticConic {
     void semiAxes(double& a1, double& a2) const;
     // Distance from the centre to the curve in direction theta (0 when the ray misses it).
     double radiusAt(double theta) const;
+};
+
+// EllipticConic::radiusAt for many directions of one conic, its direction-free factor
+// −Δ/δ worked out once: an arc length or a residual asks for a hundred directions.
+class ConicRadius {
+public:
+    explicit ConicRadius(const EllipticConic& conic);
+
+    double at(double theta) const { return along(std::cos(theta), std::sin(theta)); }
+    // Along the direction of the unit vector (ux, uy) = (cos θ, sin θ).
+    double along(double ux, double uy) const;
+
+private:
+    const EllipticConic& m_conic;
+    double m_scale;  // −Δ/δ
 };
 
 // The elliptic arc of a primitive: conic, centre, angular range and the derived

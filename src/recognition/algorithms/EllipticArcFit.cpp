@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "geometry/CircularArc.h"
 #include "geometry/Constants.h"
@@ -124,22 +125,84 @@ bool threePointCircle(const Range& r, size_t g, EllipticConic& conic)
     return true;
 }
 
-double residual(const Range& r, const EllipticConic& conic, double cx, double cy, double start, double sweep,
-                float radiusRatio, double& length)
+// The direction of each point of the range seen from the centre, as tangentAngle gives
+// it: the angular range and the residual about one centre both read them.
+std::vector<float> anglesAbout(const PointFVector& points, size_t first, size_t count, double cx, double cy)
 {
-    length = ellipticArcLength(conic, start, sweep);
-    if (!(length > 0) || !std::isfinite(length))
-        return FLT_MAX;
     const PointF o(static_cast<float>(cx), static_cast<float>(cy));
+    std::vector<float> angles;
+    angles.reserve(count);
+    for (size_t k = 0; k < count; ++k)
+        angles.push_back(tangentAngle(o, points[(first + k) % points.size()]));
+    return angles;
+}
+
+std::vector<float> anglesAbout(const Range& r, double cx, double cy)
+{
+    return anglesAbout(r.points, r.first, r.span + 1, cx, cy);
+}
+
+// angularRange from the points' directions about the centre.
+void angularRangeOf(const std::vector<float>& angles, double& start, double& sweep)
+{
+    start = 0;
+    sweep = 0;
+    if (angles.empty())
+        return;
+    start = angles[0];
+    double end = start, previous = start;
+    for (size_t k = 1; k < angles.size(); ++k) {
+        const double h = angles[k];
+        double l = h - previous;
+        if (l > PI)
+            l -= TWO_PI;
+        else if (l < -PI)
+            l += TWO_PI;
+        const bool inside = start <= end ? (start <= h && h <= end) : (h >= start || h <= end);
+        if (inside) {
+            if ((previous == start && l < 0) || (previous == end && l > 0)) {
+                start = 0;
+                sweep = TWO_PI;
+                return;
+            }
+        } else {
+            if (l > 0)
+                end = h;
+            else
+                start = h;
+            const double newSweep = start > end ? TWO_PI - start + end : end - start;
+            if (newSweep < sweep) {
+                start = 0;
+                sweep = TWO_PI;
+                return;
+            }
+            sweep = newSweep;
+        }
+        previous = h;
+    }
+}
+
+// Mean squared radial distance of the points to the conic over the squared arc length;
+// FLT_MAX when a point's distance from the centre is not comparable to the conic's radius
+// in its direction, or the arc has no length. `angles` are the points' directions about
+// the centre.
+double residual(const Range& r, const EllipticConic& conic, double cx, double cy, const std::vector<float>& angles,
+                double start, double sweep, float radiusRatio)
+{
+    const ConicRadius radius(conic);
     double sum = 0;
     for (size_t k = 0; k <= r.span; ++k) {
         const PointF& p = r.at(k);
-        const double ri = std::hypot(double(p.x) - cx, double(p.y) - cy);
-        const double rho = conic.radiusAt(tangentAngle(o, p));
+        const double ri = vectorLength(double(p.x) - cx, double(p.y) - cy);
+        const double rho = radius.at(angles[k]);
         if (!comparableLengths(float(ri), float(rho), radiusRatio))
             return FLT_MAX;
         sum += (ri - rho) * (ri - rho);
     }
+    // The length last: a point far off the conic saves its hundred samples.
+    const double length = ellipticArcLength(conic, start, sweep);
+    if (!(length > 0) || !std::isfinite(length))
+        return FLT_MAX;
     return sum / (double(r.span + 1) * length * length);
 }
 
@@ -171,12 +234,12 @@ struct Checker {
         conic.centre(cx, cy);
         if (!std::isfinite(cx) || !std::isfinite(cy) || std::fabs(cx) > FLT_MAX || std::fabs(cy) > FLT_MAX)
             return EllipticArcData();
+        const std::vector<float> angles = anglesAbout(r, cx, cy);
         double start = 0, sweep = 0;
-        angularRange(r.points, r.first, (r.first + r.span) % r.points.size(), cx, cy, start, sweep);
-        double length = -1;
+        angularRangeOf(angles, start, sweep);
         double e = 0;
         if (!skipResidualTests) {
-            e = residual(r, conic, cx, cy, start, sweep, s.radiusRatio, length);
+            e = residual(r, conic, cx, cy, angles, start, sweep, s.radiusRatio);
             if (e > s.maxResidual)
                 return refuse(firstAttempt);
             if (firstAttempt) {
@@ -215,9 +278,10 @@ struct Checker {
             if (threePointCircle(r, g, circle) && circle.isRealEllipse()) {
                 double ccx = 0, ccy = 0;
                 circle.centre(ccx, ccy);
-                double cStart = 0, cSweep = 0, cLength = 0;
-                angularRange(r.points, r.first, (r.first + r.span) % r.points.size(), ccx, ccy, cStart, cSweep);
-                const double e2 = residual(r, circle, ccx, ccy, cStart, cSweep, s.radiusRatio, cLength);
+                const std::vector<float> circleAngles = anglesAbout(r, ccx, ccy);
+                double cStart = 0, cSweep = 0;
+                angularRangeOf(circleAngles, cStart, cSweep);
+                const double e2 = residual(r, circle, ccx, ccy, circleAngles, cStart, cSweep, s.radiusRatio);
                 const EllipticArcData alternative = check(circle, false, true);
                 if (alternative.isValid() && e > e2)
                     return alternative;
@@ -239,44 +303,7 @@ struct Checker {
 void angularRange(const PointFVector& points, size_t first, size_t last, double cx, double cy, double& start,
                   double& sweep)
 {
-    start = 0;
-    sweep = 0;
-    const size_t n = points.size();
-    const size_t count = cyclicCount(first, last, n);
-    if (count == 0)
-        return;
-    const PointF o(static_cast<float>(cx), static_cast<float>(cy));
-    start = tangentAngle(o, points[first]);
-    double end = start, previous = start;
-    for (size_t k = 1; k < count; ++k) {
-        const double h = tangentAngle(o, points[(first + k) % n]);
-        double l = h - previous;
-        if (l > PI)
-            l -= TWO_PI;
-        else if (l < -PI)
-            l += TWO_PI;
-        const bool inside = start <= end ? (start <= h && h <= end) : (h >= start || h <= end);
-        if (inside) {
-            if ((previous == start && l < 0) || (previous == end && l > 0)) {
-                start = 0;
-                sweep = TWO_PI;
-                return;
-            }
-        } else {
-            if (l > 0)
-                end = h;
-            else
-                start = h;
-            const double newSweep = start > end ? TWO_PI - start + end : end - start;
-            if (newSweep < sweep) {
-                start = 0;
-                sweep = TWO_PI;
-                return;
-            }
-            sweep = newSweep;
-        }
-        previous = h;
-    }
+    angularRangeOf(anglesAbout(points, first, cyclicCount(first, last, points.size()), cx, cy), start, sweep);
 }
 
 EllipticArcData fitEllipticArc(const PointFVector& points, size_t first, size_t last,

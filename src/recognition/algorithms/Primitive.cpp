@@ -53,7 +53,7 @@ float Primitive::getStrokeLength(const PointFVector& points) const
     for (size_t k = 0; k + 1 < count; ++k) {
         const PointF& a = points[(first + k) % n];
         const PointF& b = points[(first + k + 1) % n];
-        sum += std::hypot(double(b.x) - a.x, double(b.y) - a.y);
+        sum += pointDistance(a, b);
     }
     return float(sum);
 }

@@ -2,18 +2,21 @@
 
 #include <cmath>
 
+#include "recognition/algorithms/BasicFunctions.h"
+
 namespace Vek {
 namespace RecognitionAlgorithms {
 
 CumulativeLengths cumulativeLengths(const PointFVector& points)
 {
     CumulativeLengths c;
-    c.lengths.reserve(points.size());
     if (points.empty())
         return c;
+    c.lengths.reserve(points.size());
+    c.segments.reserve(points.size() - 1);
     c.lengths.push_back(0);
     for (size_t i = 1; i < points.size(); ++i) {
-        const double d = std::hypot(double(points[i].x) - points[i - 1].x, double(points[i].y) - points[i - 1].y);
+        const double d = pointDistance(points[i - 1], points[i]);
         c.segments.push_back(d);
         c.total += d;
         c.lengths.push_back(c.total);
@@ -21,7 +24,14 @@ CumulativeLengths cumulativeLengths(const PointFVector& points)
     return c;
 }
 
-float polylineLength(const PointFVector& points) { return float(cumulativeLengths(points).total); }
+float polylineLength(const PointFVector& points)
+{
+    // The total of cumulativeLengths, summed in the same order, without its two arrays.
+    double total = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        total += pointDistance(points[i - 1], points[i]);
+    return float(total);
+}
 
 PointF pointAtLength(const PointFVector& points, const CumulativeLengths& lengths, double s, size_t& segment)
 {

@@ -9,21 +9,14 @@
 namespace Vek {
 namespace RecognitionAlgorithms {
 
-double distanceToLineThrough(const PointF& p, const PointF& a, const PointF& b)
-{
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    const double px = double(p.x) - a.x, py = double(p.y) - a.y;
-    const double len = std::sqrt(dx * dx + dy * dy);
-    if (!(len > 0))
-        return std::sqrt(px * px + py * py);
-    return std::fabs(px * dy - py * dx) / len;
-}
+double distanceToLineThrough(const PointF& p, const PointF& a, const PointF& b) { return DistanceToLine(a, b)(p); }
 
 float lineResidual(const LineF& line, const PointFVector& points)
 {
+    const DistanceToLine distance(line.getStartPoint(), line.getEndPoint());
     double sum = 0;
     for (const PointF& p : points)
-        sum += distanceToLineThrough(p, line.getStartPoint(), line.getEndPoint());
+        sum += distance(p);
     return float(sum);
 }
 
@@ -31,10 +24,11 @@ float angleResidual(const PointFVector& points, size_t first, size_t last, const
 {
     const size_t n = points.size();
     const size_t count = cyclicCount(first, last, n);
+    const DistanceToLine fromA(corner.a, corner.x), fromB(corner.b, corner.x);
     double sum = 0;
     for (size_t k = 1; k + 1 < count; ++k) {
         const PointF& p = points[(first + k) % n];
-        sum += std::min(distanceToLineThrough(p, corner.a, corner.x), distanceToLineThrough(p, corner.b, corner.x));
+        sum += std::min(fromA(p), fromB(p));
     }
     return float(sum);
 }
@@ -66,8 +60,9 @@ float polylineResidual(const PointFVector& points, const SizeTVector& indexes)
         const PointF& b = points[j];
         if (a.compare(b) || a.compare(PointF::infinitePoint()))
             continue;
+        const DistanceToLine distance(a, b);
         for (size_t m = i + 1; m < j; ++m)
-            sum += distanceToLineThrough(points[m], a, b);
+            sum += distance(points[m]);
     }
     return float(sum);
 }

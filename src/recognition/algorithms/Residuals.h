@@ -1,6 +1,7 @@
 #ifndef VEK_RECOGNITION_ALGORITHMS_RESIDUALS_H
 #define VEK_RECOGNITION_ALGORITHMS_RESIDUALS_H
 
+#include <cmath>
 #include <cstddef>
 
 #include "geometry/CircularArc.h"
@@ -26,7 +27,30 @@ float arcResidual(const Recognition::CircularArc& arc, const PointFVector& point
 // them to the line through the pair's points.
 float polylineResidual(const PointFVector& points, const SizeTVector& indexes);
 
-// Distance of p from the infinite line through a and b (from a when they coincide), in double.
+// Distance of points from the infinite line through a and b (from a when they coincide),
+// in double. The line's direction and length are worked out once for the many points
+// measured against it.
+class DistanceToLine {
+public:
+    DistanceToLine(const PointF& a, const PointF& b)
+        : m_a(a), m_dx(double(b.x) - a.x), m_dy(double(b.y) - a.y), m_length(std::sqrt(m_dx * m_dx + m_dy * m_dy))
+    {
+    }
+
+    double operator()(const PointF& p) const
+    {
+        const double px = double(p.x) - m_a.x, py = double(p.y) - m_a.y;
+        if (!(m_length > 0))
+            return std::sqrt(px * px + py * py);
+        return std::fabs(px * m_dy - py * m_dx) / m_length;
+    }
+
+private:
+    PointF m_a;
+    double m_dx, m_dy, m_length;
+};
+
+// DistanceToLine(a, b)(p), for a single point.
 double distanceToLineThrough(const PointF& p, const PointF& a, const PointF& b);
 
 } // namespace RecognitionAlgorithms

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/Constants.h"
 #include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/algorithms/PrimitiveBuilder.h"
 #include "recognition/algorithms/Resampling.h"
@@ -16,6 +17,28 @@ namespace {
 double angleAt(const PointFVector& points, size_t i, size_t a, size_t b)
 {
     return std::acos(vectorCos(points[a] - points[i], points[b] - points[i], -1.0));
+}
+
+// Whether the angle whose cosine is c is at most `angle`, cosAngle being cos(angle): the
+// cosines decide when they are clearly apart and acos itself near the limit, so the answer
+// is always acos's (within [0, π] both run the same way) without its cost on every point.
+bool angleAtMost(double c, double angle, double cosAngle)
+{
+    // Far above the rounding of cos and acos, far below any difference that matters.
+    const double COSINE_MARGIN = 1e-9;
+    if (angle >= 0 && angle <= PI) {
+        if (c >= cosAngle + COSINE_MARGIN)
+            return true;
+        if (c <= cosAngle - COSINE_MARGIN)
+            return false;
+    }
+    return std::acos(c) <= angle;
+}
+
+// angleAt(points, i, a, b) <= angle (cosAngle = cos(angle)).
+bool cornerWithin(const PointFVector& points, size_t i, size_t a, size_t b, double angle, double cosAngle)
+{
+    return angleAtMost(vectorCos(points[a] - points[i], points[b] - points[i], -1.0), angle, cosAngle);
 }
 
 bool usable(const PointFVector& points)
@@ -56,10 +79,13 @@ SizeTVector findCornerCandidates(const PointFVector& points, float cornerAngle)
     if (n == 0)
         return candidates;
     candidates.push_back(0);
+    const double angle = cornerAngle;
+    const double cosAngle = std::cos(angle);
     for (size_t i = 2; i + 3 <= n; ++i) {
         if (i + 2 >= n)
             break;
-        if (angleAt(points, i, i - 2, i + 2) <= cornerAngle && angleAt(points, i, i - 1, i + 1) <= cornerAngle)
+        if (cornerWithin(points, i, i - 2, i + 2, angle, cosAngle) &&
+            cornerWithin(points, i, i - 1, i + 1, angle, cosAngle))
             candidates.push_back(i);
     }
     if (n > 1)

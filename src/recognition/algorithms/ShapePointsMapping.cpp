@@ -1,6 +1,8 @@
 #include "recognition/algorithms/ShapePointsMapping.h"
 
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -14,6 +16,33 @@ void ShapePointsMapping::clear()
 {
     bits.fill(0);
     rect = RectF();
+}
+
+std::uint64_t ShapePointsMapping::rowBits(int row) const
+{
+    // The row is bits row × 56 … row × 56 + 55 of the words, which spans two or three.
+    std::uint64_t out = 0;
+    for (int column = 0; column < GRID_SIZE;) {
+        const int index = row * GRID_SIZE + column;
+        const int shift = index % 32;
+        const int count = std::min(32 - shift, GRID_SIZE - column);
+        const std::uint64_t chunk = (bits[size_t(index / 32)] >> shift) & ((std::uint64_t(1) << count) - 1);
+        out |= chunk << column;
+        column += count;
+    }
+    return out;
+}
+
+void ShapePointsMapping::setRowBits(int row, std::uint64_t cells)
+{
+    for (int column = 0; column < GRID_SIZE;) {
+        const int index = row * GRID_SIZE + column;
+        const int shift = index % 32;
+        const int count = std::min(32 - shift, GRID_SIZE - column);
+        const std::uint64_t chunk = (cells >> column) & ((std::uint64_t(1) << count) - 1);
+        bits[size_t(index / 32)] |= UInt32(chunk << shift);
+        column += count;
+    }
 }
 
 void ShapePointsMapping::fill(const PointFVector& points)
@@ -111,6 +140,51 @@ int maskAxisIndex(float v, float low, float high)
     return gridIndex(v, low, high - low);
 }
 
+const std::uint64_t ALL_COLUMNS = (std::uint64_t(1) << GRID) - 1;
+
+// The frame of the grid, the first and last rows and columns, within one row.
+std::uint64_t frameRow(int row)
+{
+    if (row == 0 || row == GRID - 1)
+        return ALL_COLUMNS;
+    return 1u | (std::uint64_t(1) << (GRID - 1));
+}
+
+// The seeds grown sideways through the runs of free cells they lie in.
+std::uint64_t spreadAlongRow(std::uint64_t seeds, std::uint64_t free)
+{
+    std::uint64_t spread = seeds & free;
+    for (std::uint64_t previous = 0; spread != previous;) {
+        previous = spread;
+        spread |= ((spread << 1) | (spread >> 1)) & free;
+    }
+    return spread;
+}
+
+// The free cells reachable from the start cell through free cells, stepping to the four
+// neighbours (nothing when the start is not free). Rows are swept down and up, each row
+// taking what its neighbours reached and spreading it along itself, until a sweep both
+// ways adds nothing. The first and last rows and columns must not be free.
+std::array<std::uint64_t, GRID> reachableFromCell(const std::array<std::uint64_t, GRID>& free, int column, int row)
+{
+    std::array<std::uint64_t, GRID> reached{};
+    reached[size_t(row)] = spreadAlongRow(std::uint64_t(1) << column, free[size_t(row)]);
+    const auto update = [&](size_t r) {
+        const std::uint64_t grown = spreadAlongRow(reached[r] | reached[r - 1] | reached[r + 1], free[r]);
+        const bool changed = grown != reached[r];
+        reached[r] = grown;
+        return changed;
+    };
+    for (bool changed = reached[size_t(row)] != 0; changed;) {
+        changed = false;
+        for (size_t r = 1; r + 1 < size_t(GRID); ++r)
+            changed |= update(r);
+        for (size_t r = size_t(GRID) - 2; r >= 1; --r)
+            changed |= update(r);
+    }
+    return reached;
+}
+
 bool isMissingMarker(const PointF& p) { return p.compare(PointF::infinitePoint()); }
 
 } // namespace
@@ -128,19 +202,11 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
         !std::isfinite(grid.bottom) || !(grid.right > grid.left) || !(grid.bottom > grid.top))
         grid = RectF(0, 0, 1, 1);
 
-    // Working grid: cell (column c, row r) is byte c × 56 + r; a set byte is outside.
-    // Bytes rather than bits: the fill tests and sets cells one by one.
-    std::array<unsigned char, GRID * GRID> outside{};
-    const auto index = [](int column, int row) { return size_t(column * GRID + row); };
-    for (int i = 0; i < GRID; ++i) {
-        outside[index(i, 0)] = 1;
-        outside[index(i, GRID - 1)] = 1;
-        outside[index(0, i)] = 1;
-        outside[index(GRID - 1, i)] = 1;
-    }
-
-    // Many points share a cell; a repeated cell adds no edge.
-    std::vector<Cell> cells;
+    // The grid one row per word, bit c for column c. The stroke's cells and the frame
+    // are walls for the fill; then the stroke's cells count as inside, the frame's others
+    // as outside.
+    std::array<std::uint64_t, GRID> stroke{};
+    std::vector<Cell> cells;  // many points share a cell; a repeated cell adds no edge
     cells.reserve(polygon.size());
     for (const PointF& p : polygon) {
         if (!p.isValid())
@@ -151,37 +217,17 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
     }
     const size_t n = cells.size();
     for (size_t i = 0; i < n; ++i)
-        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside[index(column, row)] = 1; });
+        rasterize(cells[i], cells[(i + 1) % n],
+                  [&](int column, int row) { stroke[size_t(row)] |= std::uint64_t(1) << column; });
 
-    // Everything reachable from cell (1, 1) without crossing an edge is outside.
-    const size_t start = index(1, 1);
-    if (!outside[start]) {
-        std::array<unsigned short, GRID * GRID> queue;  // each cell enters at most once
-        size_t tail = 0;
-        outside[start] = 1;
-        queue[tail++] = static_cast<unsigned short>(start);
-        for (size_t head = 0; head < tail; ++head) {
-            const size_t c = queue[head];
-            // The frame is set, so the four neighbours of a visited cell stay on the grid.
-            const size_t neighbours[4] = {c - 1, c + 1, c - size_t(GRID), c + size_t(GRID)};
-            for (size_t m : neighbours) {
-                if (outside[m])
-                    continue;
-                outside[m] = 1;
-                queue[tail++] = static_cast<unsigned short>(m);
-            }
-        }
-    }
-
-    // The stroke itself counts as inside.
-    for (size_t i = 0; i < n; ++i)
-        rasterize(cells[i], cells[(i + 1) % n], [&](int column, int row) { outside[index(column, row)] = 0; });
+    std::array<std::uint64_t, GRID> free{};
+    for (int row = 0; row < GRID; ++row)
+        free[size_t(row)] = ~(frameRow(row) | stroke[size_t(row)]) & ALL_COLUMNS;
+    const std::array<std::uint64_t, GRID> reached = reachableFromCell(free, 1, 1);
 
     mask.clear();
-    for (int column = 0; column < GRID; ++column)
-        for (int row = 0; row < GRID; ++row)
-            if (outside[index(column, row)])
-                mask.setBit(column, row);
+    for (int row = 0; row < GRID; ++row)
+        mask.setRowBits(row, (frameRow(row) | reached[size_t(row)]) & ~stroke[size_t(row)]);
     mask.rect = grid;
 }
 
@@ -197,17 +243,40 @@ bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p)
 
 MaskSampleGrid::MaskSampleGrid(const ShapePointsMapping& mask, const std::vector<float>& xs,
                                const std::vector<float>& ys)
-    : m_mask(mask)
 {
+    assert(xs.size() <= MAX_COLUMNS);
     const RectF& box = mask.rect;
     const float marker = PointF::infinitePoint().x;
-    for (float x : xs) {
-        m_columns.push_back(box.isValid() ? maskAxisIndex(x, box.left, box.right) : -1);
-        m_xMarker.push_back(fuzzyEqual(x, marker));
+    // A mask row (bit c for column c) is turned into sample columns (bit i for xs[i]) four
+    // mask columns at a time: entry v of table t holds the sample columns whose mask column
+    // is 4t + k for a set bit k of v. Sample columns off the rectangle are in no table.
+    const int GROUPS = (GRID + 3) / 4;
+    std::array<std::array<std::uint64_t, 16>, GROUPS> samplesOf{};
+    // At the missing-point marker's x (fuzzily; a point that is so on both axes is the
+    // marker, which no mask contains).
+    std::uint64_t markerColumns = 0;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const int column = box.isValid() ? maskAxisIndex(xs[i], box.left, box.right) : -1;
+        if (column >= 0)
+            samplesOf[size_t(column / 4)][size_t(1) << (column % 4)] |= std::uint64_t(1) << i;
+        if (fuzzyEqual(xs[i], marker))
+            markerColumns |= std::uint64_t(1) << i;
     }
+    for (auto& table : samplesOf)
+        for (size_t v = 3; v < 16; ++v)
+            table[v] = table[v & (v - 1)] | table[v & (~v + 1)];  // all but the lowest bit, and the lowest
+    m_insideRows.reserve(ys.size());
     for (float y : ys) {
-        m_rows.push_back(box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1);
-        m_yMarker.push_back(fuzzyEqual(y, marker));
+        const int row = box.isValid() ? maskAxisIndex(y, box.top, box.bottom) : -1;
+        std::uint64_t inside = 0;
+        if (row >= 0) {
+            const std::uint64_t insideCells = ~mask.rowBits(row);
+            for (size_t t = 0; t < samplesOf.size(); ++t)
+                inside |= samplesOf[t][(insideCells >> (4 * t)) & 15u];
+            if (fuzzyEqual(y, marker))
+                inside &= ~markerColumns;
+        }
+        m_insideRows.push_back(inside);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "geometry/Point.h"
@@ -40,6 +41,10 @@ struct ShapePointsMapping {
         const int index = row * GRID_SIZE + column;
         bits[size_t(index / 32)] |= UInt32(1) << (index % 32);
     }
+    // The row's cells as bits 0 … 55 of one word, bit c for column c.
+    std::uint64_t rowBits(int row) const;
+    // Sets the row's cells that are bits of `cells` (bit c for column c).
+    void setRowBits(int row, std::uint64_t cells);
     void clear();
 
     // Draws the region of the points into the mask (see fillRegionMask).
@@ -57,28 +62,21 @@ void fillRegionMask(ShapePointsMapping& mask, const PointFVector& polygon, const
 bool regionMaskContains(const ShapePointsMapping& mask, const PointF& p);
 
 // regionMaskContains for every point of a lattice of sample coordinates, the x values
-// `xs` by the y values `ys`: a point's column depends on its x alone and its row on its y
-// alone, so each is found once rather than once per point. The mask must outlive it.
+// `xs` (at most MAX_COLUMNS) by the y values `ys`: a point's column depends on its x alone
+// and its row on its y alone, so each is found once rather than once per point, and a
+// lattice row is answered as one word.
 class MaskSampleGrid {
 public:
+    static const size_t MAX_COLUMNS = 64;
+
     MaskSampleGrid(const ShapePointsMapping& mask, const std::vector<float>& xs, const std::vector<float>& ys);
 
-    // regionMaskContains(mask, PointF(xs[i], ys[j])); i and j must index xs and ys.
-    bool contains(size_t i, size_t j) const
-    {
-        const int column = m_columns[i];
-        const int row = m_rows[j];
-        return column >= 0 && row >= 0 && !(m_xMarker[i] && m_yMarker[j]) && !m_mask.getBit(column, row);
-    }
+    // Bit i set when regionMaskContains(mask, PointF(xs[i], ys[j])); j must index ys.
+    std::uint64_t insideRow(size_t j) const { return m_insideRows[j]; }
+    bool contains(size_t i, size_t j) const { return (m_insideRows[j] >> i) & 1u; }
 
 private:
-    const ShapePointsMapping& m_mask;
-    std::vector<int> m_columns;  // -1: outside the mask's rectangle, or not finite
-    std::vector<int> m_rows;
-    // Fuzzy-equal to the missing-point marker's coordinate: a point that is so on both
-    // axes is the marker, which no mask contains.
-    std::vector<char> m_xMarker;
-    std::vector<char> m_yMarker;
+    std::vector<std::uint64_t> m_insideRows;
 };
 
 } // namespace RecognitionAlgorithms

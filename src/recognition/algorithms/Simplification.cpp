@@ -8,19 +8,34 @@ namespace RecognitionAlgorithms {
 
 namespace {
 
-double distanceToSegment(const PointF& p, const PointF& a, const PointF& b)
-{
-    const double px = double(p.x) - a.x, py = double(p.y) - a.y;
-    if (a.compare(b))
-        return std::sqrt(px * px + py * py);
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y;
-    const double len2 = dx * dx + dy * dy;
-    const double t = len2 > 0 ? (px * dx + py * dy) / len2 : 0.0;
-    if (t >= 0 && t <= 1)
-        return std::fabs(px * dy - py * dx) / std::sqrt(len2);
-    const double qx = double(p.x) - b.x, qy = double(p.y) - b.y;
-    return std::sqrt(std::min(px * px + py * py, qx * qx + qy * qy));
-}
+// Distance of points from the segment a–b: perpendicular where the foot falls on it, else
+// to the nearer end; to a when the ends coincide. What depends on the segment alone is
+// worked out once for the many points measured against it.
+class DistanceToSegment {
+public:
+    DistanceToSegment(const PointF& a, const PointF& b)
+        : m_a(a), m_b(b), m_point(a.compare(b)), m_dx(double(b.x) - a.x), m_dy(double(b.y) - a.y),
+          m_length2(m_dx * m_dx + m_dy * m_dy), m_length(std::sqrt(m_length2))
+    {
+    }
+
+    double operator()(const PointF& p) const
+    {
+        const double px = double(p.x) - m_a.x, py = double(p.y) - m_a.y;
+        if (m_point)
+            return std::sqrt(px * px + py * py);
+        const double t = m_length2 > 0 ? (px * m_dx + py * m_dy) / m_length2 : 0.0;
+        if (t >= 0 && t <= 1)
+            return std::fabs(px * m_dy - py * m_dx) / m_length;
+        const double qx = double(p.x) - m_b.x, qy = double(p.y) - m_b.y;
+        return std::sqrt(std::min(px * px + py * py, qx * qx + qy * qy));
+    }
+
+private:
+    PointF m_a, m_b;
+    bool m_point;
+    double m_dx, m_dy, m_length2, m_length;
+};
 
 } // namespace
 
@@ -39,12 +54,11 @@ size_t farthestFromSegment(const PointFVector& points, float tolerance, size_t f
 {
     if (!(tolerance >= 0) || last >= points.size() || last <= first + 1)
         return NO_INDEX;
-    const PointF& a = points[first];
-    const PointF& b = points[last];
+    const DistanceToSegment distance(points[first], points[last]);
     size_t best = NO_INDEX;
     double bestDistance = -1;
     for (size_t i = first + 1; i < last; ++i) {
-        const double d = distanceToSegment(points[i], a, b);
+        const double d = distance(points[i]);
         if (d > bestDistance) {
             bestDistance = d;
             best = i;

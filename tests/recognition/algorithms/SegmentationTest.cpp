@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "recognition/algorithms/BasicFunctions.h"
 #include "recognition/algorithms/Resampling.h"
 #include "recognition/algorithms/Segmentation.h"
 #include "support/FigureGenerator.h"
@@ -240,6 +242,28 @@ TEST(SegmentationTest, JitterSmoothingOnlyForDenseCandidates)
         line.push_back(PointF(float(i) * 3, 0));
     PointFVector copy(line);
     EXPECT_FALSE(smoothJitter(copy, findCornerCandidates(line, 2.7052603f), 160));
+}
+
+// A corner whose angle is a hair either side of the limit is a candidate exactly when
+// the arccosine of its cosine is within the limit, for limits inside [0, π] and beyond.
+TEST(SegmentationTest, CornerCandidatesAtTheLimitAsTheArccosineDecides)
+{
+    for (float limit : {2.7052603f, 1.5707964f, 0.5f, 0.0f, 3.1415927f, 4.0f}) {
+        for (int step = -4; step <= 4; ++step) {
+            const double angle = double(limit) + step * 1e-7;
+            PointFVector wedge;
+            for (double r : {20.0, 10.0, 0.0, 10.0, 20.0}) {
+                const double side = wedge.size() < 2 ? 1 : -1;
+                wedge.push_back(PointF(float(r * std::cos(angle / 2)), float(side * r * std::sin(angle / 2))));
+            }
+            const PointF& apex = wedge[2];
+            const bool expected = std::acos(vectorCos(wedge[0] - apex, wedge[4] - apex, -1.0)) <= limit &&
+                                  std::acos(vectorCos(wedge[1] - apex, wedge[3] - apex, -1.0)) <= limit;
+            const SizeTVector candidates = findCornerCandidates(wedge, limit);
+            EXPECT_EQ(std::count(candidates.begin(), candidates.end(), size_t(2)), expected ? 1 : 0)
+                << "limit " << limit << ", angle " << angle;
+        }
+    }
 }
 
 TEST(SegmentationTest, CornerGroupingKeepsTheSharpest)

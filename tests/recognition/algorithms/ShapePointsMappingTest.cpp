@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -25,6 +26,20 @@ const std::vector<float> COORDINATES = {-1e30f, -10, -3, -2.99f, 0, 2.5f, 3.5f, 
                                         40, 55.5f, 59, 59.01f, 70, 1e30f, NaN, INF, -INF, MARKER};
 
 } // namespace
+
+// A row read as one word holds each of its cells, for rows that start anywhere within a
+// 32-bit word and straddle two or three of them.
+TEST(ShapePointsMapping, RowBitsHoldEachCellOfTheRow)
+{
+    ShapePointsMapping triangle;
+    fillRegionMask(triangle, {PointF(0, 0), PointF(56, 0), PointF(28, 56)}, RectF(0, 0, 56, 56));
+    for (int row = 0; row < ShapePointsMapping::GRID_SIZE; ++row) {
+        const std::uint64_t bits = triangle.rowBits(row);
+        EXPECT_EQ(bits >> ShapePointsMapping::GRID_SIZE, 0u) << row;
+        for (int column = 0; column < ShapePointsMapping::GRID_SIZE; ++column)
+            ASSERT_EQ((bits >> column) & 1u, triangle.getBit(column, row) ? 1u : 0u) << column << ", " << row;
+    }
+}
 
 // The lattice lookup answers exactly as regionMaskContains for every point, whatever
 // the mask (a triangle, an empty record) and whichever coordinate.

@@ -1,6 +1,8 @@
 #include "recognition/analysis/relevance/AreaOverlap.h"
 
 #include <algorithm>
+#include <bitset>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,6 +16,7 @@ namespace Recognition {
 namespace {
 
 const int SAMPLES = 50;
+static_assert(SAMPLES <= int(RecognitionAlgorithms::MaskSampleGrid::MAX_COLUMNS), "a row of samples is one word");
 
 bool usable(const RectF& r)
 {
@@ -26,6 +29,7 @@ std::vector<float> sampleCoordinates(float low, float high)
 {
     const float extent = high - low;
     std::vector<float> samples;
+    samples.reserve(SAMPLES);
     for (int i = 0; i < SAMPLES; ++i) {
         const float v = low + extent / 100 + float(i) * extent / SAMPLES;
         if (!(v < high))
@@ -33,6 +37,16 @@ std::vector<float> sampleCoordinates(float low, float high)
         samples.push_back(v);
     }
     return samples;
+}
+
+// Bit i set when the region contains (xs[i], y).
+std::uint64_t insideRow(const ShapeRegion& region, const std::vector<float>& xs, float y)
+{
+    std::uint64_t inside = 0;
+    for (size_t i = 0; i < xs.size(); ++i)
+        if (region.contains(PointF(xs[i], y)))
+            inside |= std::uint64_t(1) << i;
+    return inside;
 }
 
 } // namespace
@@ -56,22 +70,21 @@ float areaOverlap(const RecognitionAlgorithms::ShapePointsMapping& drawnMask, co
     else
         return 0;
 
-    // Both masks are looked up per sample column and row, not per sample point.
+    // Both masks are looked up per sample column and row, not per sample point, and
+    // compared a row of samples at a time.
     const std::vector<float> xs = sampleCoordinates(box.left, box.right);
     const std::vector<float> ys = sampleCoordinates(box.top, box.bottom);
     const RecognitionAlgorithms::MaskSampleGrid drawnGrid(drawnMask, xs, ys);
     std::optional<RecognitionAlgorithms::MaskSampleGrid> idealGrid;
     if (ideal.getMask())
         idealGrid.emplace(*ideal.getMask(), xs, ys);
-    int both = 0;
-    int either = 0;
-    for (size_t i = 0; i < xs.size(); ++i) {
-        for (size_t j = 0; j < ys.size(); ++j) {
-            const bool drawn = drawnGrid.contains(i, j);
-            const bool proposed = idealGrid ? idealGrid->contains(i, j) : ideal.contains(PointF(xs[i], ys[j]));
-            both += drawn && proposed;
-            either += drawn || proposed;
-        }
+    size_t both = 0;
+    size_t either = 0;
+    for (size_t j = 0; j < ys.size(); ++j) {
+        const std::uint64_t drawn = drawnGrid.insideRow(j);
+        const std::uint64_t proposed = idealGrid ? idealGrid->insideRow(j) : insideRow(ideal, xs, ys[j]);
+        both += std::bitset<64>(drawn & proposed).count();
+        either += std::bitset<64>(drawn | proposed).count();
     }
     return either == 0 ? 0 : float(both) / float(either);
 }

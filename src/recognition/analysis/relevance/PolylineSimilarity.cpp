@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace Vek {
 namespace Recognition {
@@ -41,14 +42,88 @@ double polylineLength(const PointFVector& points)
     return length;
 }
 
-// Sum over the points of `from` of the distance to the nearest segment of `to`.
+// Consecutive segments of a polyline with their bounding box. No point of the run is
+// nearer to a point than the box is, so a point skips every run whose box is farther than
+// the nearest segment found so far: the sum stays the minimum over the same segment
+// distances, found at a fraction of the work.
+struct SegmentRun {
+    size_t first = 0; // index of the first segment's start point
+    size_t end = 0;   // one past the last segment's end point
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+// Long enough that the boxes are few, short enough that a box near a point holds little
+// that is far from it.
+const size_t SEGMENTS_PER_RUN = 16;
+
+// A box and a segment inside it round their distances differently: a run is skipped only
+// when its box is clearly farther than the best segment, never on a near tie.
+const double RUN_SKIP_MARGIN = 1 + 1e-9;
+
+std::vector<SegmentRun> segmentRuns(const PointFVector& points)
+{
+    std::vector<SegmentRun> runs;
+    for (size_t first = 0; first + 1 < points.size(); first += SEGMENTS_PER_RUN) {
+        SegmentRun run;
+        run.first = first;
+        run.end = std::min(first + SEGMENTS_PER_RUN + 1, points.size());
+        run.minX = run.maxX = points[first].x;
+        run.minY = run.maxY = points[first].y;
+        for (size_t i = first + 1; i < run.end; ++i) {
+            run.minX = std::min(run.minX, double(points[i].x));
+            run.maxX = std::max(run.maxX, double(points[i].x));
+            run.minY = std::min(run.minY, double(points[i].y));
+            run.maxY = std::max(run.maxY, double(points[i].y));
+        }
+        runs.push_back(run);
+    }
+    return runs;
+}
+
+double squaredBoxDistance(const PointF& p, const SegmentRun& run)
+{
+    const double dx = std::max({run.minX - p.x, 0.0, p.x - run.maxX});
+    const double dy = std::max({run.minY - p.y, 0.0, p.y - run.maxY});
+    return dx * dx + dy * dy;
+}
+
+// Nearest distance from `p` to the run's segments if below `best`, else `best`.
+double nearerInRun(const PointF& p, const PointFVector& to, const SegmentRun& run, double best)
+{
+    if (squaredBoxDistance(p, run) > best * best * RUN_SKIP_MARGIN)
+        return best;
+    for (size_t i = run.first + 1; i < run.end; ++i)
+        best = std::min(best, segmentDistance(p, to[i - 1], to[i]));
+    return best;
+}
+
+// Sum over the points of `from` of the distance to the nearest segment of `to` (which
+// holds at least one point).
 double distanceSum(const PointFVector& from, const PointFVector& to)
 {
+    if (to.size() == 1) {
+        double sum = 0;
+        for (const PointF& p : from)
+            sum += pointDistance(p, to[0]);
+        return sum;
+    }
+    const std::vector<SegmentRun> runs = segmentRuns(to);
     double sum = 0;
+    size_t nearestRun = 0;
     for (const PointF& p : from) {
-        double best = to.size() == 1 ? pointDistance(p, to[0]) : std::numeric_limits<double>::infinity();
-        for (size_t i = 1; i < to.size(); ++i)
-            best = std::min(best, segmentDistance(p, to[i - 1], to[i]));
+        // Successive points lie close together: the run nearest to the previous point
+        // gives a tight bound first, so that most other runs are skipped.
+        const size_t previousRun = nearestRun;
+        double best = nearerInRun(p, to, runs[previousRun], std::numeric_limits<double>::infinity());
+        for (size_t r = 0; r < runs.size(); ++r) {
+            if (r == previousRun)
+                continue;
+            const double nearer = nearerInRun(p, to, runs[r], best);
+            if (nearer < best) {
+                best = nearer;
+                nearestRun = r;
+            }
+        }
         sum += best;
     }
     return sum;

@@ -120,3 +120,63 @@ TEST(RegionMask, DegeneratePolygons)
             EXPECT_FALSE(mask.contains(p)) << p.x << "," << p.y;
     }
 }
+
+namespace {
+
+// A wall three units thick wound two and a half turns inwards: in along its outer side,
+// back out along its inner side. The corridor between the turns is outside.
+PointFVector spiralWall()
+{
+    PointFVector in, out;
+    const float turns = 2.5f;
+    for (int i = 0; i <= 200; ++i) {
+        const float a = turns * 6.2831853f * float(i) / 200;
+        const float r = 26 - 9 * a / 6.2831853f;
+        in.push_back(PointF(28 + r * std::cos(a), 28 + r * std::sin(a)));
+        out.push_back(PointF(28 + (r - 3) * std::cos(a), 28 + (r - 3) * std::sin(a)));
+    }
+    in.insert(in.end(), out.rbegin(), out.rend());
+    return in;
+}
+
+// A comb: a bar along the top with five teeth four units wide hanging down from it, the
+// gaps between them open at the bottom.
+PointFVector comb()
+{
+    PointFVector points = {PointF(0, 0), PointF(52, 0)};
+    for (int tooth = 4; tooth >= 0; --tooth) {
+        const float left = float(tooth) * 12;
+        points.push_back(PointF(left + 4, 56));
+        points.push_back(PointF(left, 56));
+        if (tooth > 0) {
+            points.push_back(PointF(left, 10));
+            points.push_back(PointF(left - 8, 10));
+        }
+    }
+    return points;
+}
+
+} // namespace
+
+// The outside reaches every cell it can get to, however winding the way: down the
+// spiral's corridor to its middle, and up into each gap of the comb.
+TEST(RegionMask, OutsideFollowsWindingWays)
+{
+    const struct {
+        const char* name;
+        PointFVector polygon;
+        int setCells;    // as the fill has always set them
+        PointF outside;  // deep in the winding way
+        PointF inside;
+    } cases[] = {
+        {"spiral wall", spiralWall(), 2462, PointF(28 + 9.5f, 28), PointF(28 + 15.5f, 28)},
+        {"comb", comb(), 1713, PointF(8, 12), PointF(2, 30)},
+    };
+    for (const auto& c : cases) {
+        RegionMask mask;
+        mask.build(c.polygon, RectF(0, 0, 56, 56));
+        EXPECT_EQ(countSet(mask.getMapping()), c.setCells) << c.name;
+        EXPECT_FALSE(mask.contains(c.outside)) << c.name;
+        EXPECT_TRUE(mask.contains(c.inside)) << c.name;
+    }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "recognition/analysis/relevance/PolylineSimilarity.h"
@@ -131,4 +132,107 @@ TEST(PolylineSimilarity, LongStrokeAtTheResamplingCap)
         drawn[i].y = (i % 2 ? 1.0f : -1.0f);  // jitter of a millionth of the length
     const PointFVector ideal = Vek::Testing::segmentPoints(PointF(0, 0), PointF(1e6f, 0), 32768);
     EXPECT_NEAR(polylineSimilarity(drawn, ideal), 1.0f, 1e-4);
+}
+
+namespace {
+
+// The measure by its definition, every point against every segment.
+double bruteDistanceSum(const PointFVector& from, const PointFVector& to)
+{
+    double sum = 0;
+    for (const PointF& p : from) {
+        double best = std::hypot(double(p.x) - to[0].x, double(p.y) - to[0].y);
+        for (size_t i = 1; i < to.size(); ++i) {
+            const double ax = to[i - 1].x, ay = to[i - 1].y;
+            const double dx = double(to[i].x) - ax, dy = double(to[i].y) - ay;
+            const double length2 = dx * dx + dy * dy;
+            const double t = length2 > 0 ? std::clamp(((p.x - ax) * dx + (p.y - ay) * dy) / length2, 0.0, 1.0) : 0;
+            best = std::min(best, std::hypot(p.x - (ax + t * dx), p.y - (ay + t * dy)));
+        }
+        sum += best;
+    }
+    return sum;
+}
+
+double bruteLength(const PointFVector& points)
+{
+    double length = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        length += std::hypot(double(points[i].x) - points[i - 1].x, double(points[i].y) - points[i - 1].y);
+    return length;
+}
+
+float bruteSimilarity(const PointFVector& drawn, const PointFVector& ideal)
+{
+    const double o = bruteDistanceSum(drawn, ideal) * 10 / (bruteLength(ideal) * double(drawn.size()));
+    const double t = bruteDistanceSum(ideal, drawn) * 10 / (bruteLength(drawn) * double(ideal.size()));
+    return float(std::max(0.0, 1 - std::max(o, t)));
+}
+
+// A random walk of small steps, as ink wanders.
+PointFVector randomWalk(size_t count, unsigned seed)
+{
+    PointFVector points;
+    float x = 0, y = 0;
+    for (size_t i = 0; i < count; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        x += float(int(seed >> 16) % 21 - 10);
+        seed = seed * 1103515245u + 12345u;
+        y += float(int(seed >> 16) % 21 - 10);
+        points.push_back(PointF(x, y));
+    }
+    return points;
+}
+
+// The walk retraced backwards by an unsteady hand that skips every fifth point.
+PointFVector retraced(const PointFVector& walk, unsigned seed)
+{
+    PointFVector points;
+    for (size_t i = walk.size(); i-- > 0;) {
+        if (i % 5 == 2 && i + 1 < walk.size())
+            continue;
+        seed = seed * 1103515245u + 12345u;
+        const float jitter = float(int(seed >> 16) % 3 - 1);
+        points.push_back(PointF(walk[i].x + jitter, walk[i].y - jitter));
+    }
+    return points;
+}
+
+// A spiral of `turns` turns: a point's nearest segment of another spiral is a turn away
+// along it, far from where the previous point's was.
+PointFVector spiral(size_t count, float turns, float grow)
+{
+    PointFVector points;
+    for (size_t i = 0; i < count; ++i) {
+        const float a = turns * 6.2831853f * float(i) / float(count);
+        const float r = 20 + grow * a;
+        points.push_back(PointF(r * std::cos(a), r * std::sin(a)));
+    }
+    return points;
+}
+
+} // namespace
+
+// Every point finds its nearest segment wherever it lies along the other polyline: ink that
+// doubles back, spirals, and lengths on either side of any grouping of the segments.
+TEST(PolylineSimilarity, NearestSegmentAnywhereAlongTheOther)
+{
+    for (size_t count : {5, 15, 16, 17, 18, 33, 34, 100, 257}) {
+        const PointFVector a = randomWalk(count, unsigned(count));
+        const PointFVector b = retraced(a, unsigned(count) * 7);
+        EXPECT_GT(polylineSimilarity(a, b), 0.0f) << count;
+        EXPECT_FLOAT_EQ(polylineSimilarity(a, b), bruteSimilarity(a, b)) << count;
+        EXPECT_FLOAT_EQ(polylineSimilarity(b, a), bruteSimilarity(b, a)) << count;
+    }
+    // A hairpin: out and back along nearly the same line, against a straight line out.
+    PointFVector hairpin;
+    for (int i = 0; i <= 60; ++i)
+        hairpin.push_back(PointF(float(i <= 30 ? i : 60 - i) * 10, i <= 30 ? 0.0f : 3.0f));
+    const PointFVector line = Vek::Testing::segmentPoints(PointF(0, 1), PointF(300, 1), 40);
+    EXPECT_FLOAT_EQ(polylineSimilarity(hairpin, line), bruteSimilarity(hairpin, line));
+    EXPECT_FLOAT_EQ(polylineSimilarity(line, hairpin), bruteSimilarity(line, hairpin));
+    const PointFVector drawn = spiral(300, 4, 6);
+    const PointFVector ideal = spiral(211, 4.1f, 5.5f);
+    EXPECT_GT(polylineSimilarity(drawn, ideal), 0.0f);
+    EXPECT_FLOAT_EQ(polylineSimilarity(drawn, ideal), bruteSimilarity(drawn, ideal));
 }
