@@ -22,11 +22,20 @@ const size_t MAX_GRID_SIZE = 512;
 // cumulative lengths never drops the loop that is exactly long enough.
 const double LENGTH_SLACK = 1e-9;
 
+// The segments filed in one cell, in the order they were inserted.
+struct CellSegments {
+    std::vector<size_t>::const_iterator first, last;
+    std::vector<size_t>::const_iterator begin() const { return first; }
+    std::vector<size_t>::const_iterator end() const { return last; }
+};
+
 // Uniform grid over the stroke's box; each cell lists the segments passing through it.
+// All cells share one array (a vector per cell cost an allocation per cell that holds any):
+// insert collects (cell, segment) pairs, finish groups them by cell.
 class SegmentGrid {
 public:
     SegmentGrid(double left, double top, double extent, size_t size)
-        : m_left(left), m_top(top), m_size(size), m_cell(extent / double(size)), m_cells(size * size)
+        : m_left(left), m_top(top), m_size(size), m_cell(extent / double(size))
     {
     }
 
@@ -62,10 +71,29 @@ public:
 
     void insert(const PointF& a, const PointF& b, size_t segment)
     {
-        forCells(a, b, [&](size_t cell) { m_cells[cell].push_back(segment); });
+        forCells(a, b, [&](size_t cell) { m_filed.push_back(Filed{cell, segment}); });
     }
 
-    const std::vector<size_t>& cell(size_t index) const { return m_cells[index]; }
+    // Groups the inserted segments by cell, keeping their order within each cell.
+    void finish()
+    {
+        m_cellStart.assign(m_size * m_size + 1, 0);
+        for (const Filed& f : m_filed)
+            ++m_cellStart[f.cell + 1];
+        for (size_t c = 1; c < m_cellStart.size(); ++c)
+            m_cellStart[c] += m_cellStart[c - 1];
+        m_fillAt = m_cellStart;
+        m_segments.resize(m_filed.size());
+        for (const Filed& f : m_filed)
+            m_segments[m_fillAt[f.cell]++] = f.segment;
+    }
+
+    CellSegments cell(size_t index) const
+    {
+        const auto segments = m_segments.begin();
+        return CellSegments{segments + std::ptrdiff_t(m_cellStart[index]),
+                            segments + std::ptrdiff_t(m_cellStart[index + 1])};
+    }
 
 private:
     size_t clampIndex(double v) const
@@ -82,7 +110,15 @@ private:
     double m_top;
     size_t m_size;
     double m_cell;
-    std::vector<std::vector<size_t>> m_cells;
+    struct Filed {
+        size_t cell;
+        size_t segment;
+    };
+    std::vector<Filed> m_filed;
+    std::vector<size_t> m_cellStart;  // per cell, then the total
+    std::vector<size_t> m_segments;   // grouped by cell
+    std::vector<size_t> m_fillAt;     // finish's next free place per cell (a local one trips a
+                                      // -Wfree-nonheap-object false positive of g++ 12)
 };
 
 struct Crossing {
@@ -218,6 +254,7 @@ PointFVector trimClosingLoop(const PointFVector& stroke, float ratio)
         if (total - lengths.cumulative[s] > need - slack)
             grid.insert(stroke[s], stroke[s + 1], s);
     }
+    grid.finish();
     const Crossing best = longestLoop(stroke, lengths, grid, need, slack);
     if (!best.found || !(best.loop / total > double(ratio)))
         return stroke;
