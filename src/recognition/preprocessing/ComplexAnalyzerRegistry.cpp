@@ -29,16 +29,20 @@ void ComplexAnalyzerRegistry::add(const ShapeAnalysis::ComplexShapeInfoAnalyzerP
 {
     if (!analyzer)
         return;
-    for (CombinationKey key : analyzer->combinations())
-        m_byKey[key].push_back(analyzer);
+    if (!analyzer->combinations().empty())
+        m_analyzers.push_back(analyzer);
     const ShapeTypeSet& needed = analyzer->neededTypes();
     m_neededTypes.insert(needed.begin(), needed.end());
 }
 
-const ComplexAnalyzerList* ComplexAnalyzerRegistry::find(CombinationKey key) const
+ComplexAnalyzerList ComplexAnalyzerRegistry::find(CombinationKey key) const
 {
-    const auto it = m_byKey.find(key);
-    return it == m_byKey.end() ? nullptr : &it->second;
+    ComplexAnalyzerList accepting;
+    for (const ShapeAnalysis::ComplexShapeInfoAnalyzerPtr& analyzer : m_analyzers) {
+        if (analyzer->combinations().count(key))
+            accepting.push_back(analyzer);
+    }
+    return accepting;
 }
 
 } // namespace Preprocessing

@@ -2,7 +2,6 @@
 #define VEK_RECOGNITION_PREPROCESSING_COMPLEXANALYZERREGISTRY_H
 
 #include <functional>
-#include <map>
 #include <vector>
 
 #include "geometry/RecognitionContext.h"
@@ -23,18 +22,20 @@ typedef std::function<ComplexAnalyzerList(const RecognitionContext&)> ComplexAna
 ComplexAnalyzerList standardComplexAnalyzers(const RecognitionContext& context);
 
 // The complex analyzers of one call, found by the combination key of their components.
+// A call has a few analyzers and looks up a few keys: each lookup asks every analyzer,
+// which is cheaper than filing each analyzer under its dozens of keys on every call.
 class ComplexAnalyzerRegistry {
 public:
     // `context` is the caller's; it must outlive the registry.
     explicit ComplexAnalyzerRegistry(const RecognitionContext& context);
 
-    // Files the analyzer under each of its combination keys and collects its needed types.
+    // Keeps the analyzer (unless it accepts no combination) and collects its needed types.
     void add(const ShapeAnalysis::ComplexShapeInfoAnalyzerPtr& analyzer);
 
-    bool empty() const { return m_byKey.empty(); }
+    bool empty() const { return m_analyzers.empty(); }
     const ShapeTypeSet& neededTypes() const { return m_neededTypes; }
-    // The analyzers filed under `key`, in registration order; null when none.
-    const ComplexAnalyzerList* find(CombinationKey key) const;
+    // The analyzers accepting `key`, in registration order; empty when none.
+    ComplexAnalyzerList find(CombinationKey key) const;
 
     // Replaces component results by the complex shapes they form; see combineComplexFigures.
     RecognitionResultsPtr combine(const RecognitionResultsPtr& results) const;
@@ -43,7 +44,7 @@ public:
 
 private:
     const RecognitionContext& m_context;
-    std::map<CombinationKey, ComplexAnalyzerList> m_byKey;
+    ComplexAnalyzerList m_analyzers;
     ShapeTypeSet m_neededTypes;
 };
 

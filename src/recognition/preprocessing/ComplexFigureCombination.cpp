@@ -77,14 +77,14 @@ std::vector<AcceptedWindow> acceptedWindows(const ComplexAnalyzerRegistry& regis
     std::vector<AcceptedWindow> accepted;
     for (size_t i = 0; i < c.list.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
-            const ComplexAnalyzerList* analyzers = registry.find(c.keyOf(j, i));
-            if (!analyzers)
+            const ComplexAnalyzerList analyzers = registry.find(c.keyOf(j, i));
+            if (analyzers.empty())
                 continue;
             ShapeInfoVector window;
             for (size_t k = j; k <= i; ++k)
                 window.push_back(c.list[k].candidate);
             bool won = false;
-            for (const ShapeAnalysis::ComplexShapeInfoAnalyzerPtr& analyzer : *analyzers) {
+            for (const ShapeAnalysis::ComplexShapeInfoAnalyzerPtr& analyzer : analyzers) {
                 analyzer->setPPI(context.getPPI());
                 ShapeInfoVector shapes = analyzer->analyze(window);
                 if (!shapes.empty() && context.isShapeAvailable(shapes.front().getShapeType())) {

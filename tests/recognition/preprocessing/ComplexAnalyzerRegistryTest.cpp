@@ -62,14 +62,12 @@ TEST(StandardComplexAnalyzers, RegistryAsksForTheComponentTypes)
     for (ShapeType t : {Circle, Ellipse, Chord, Rect, Diamond, FlowchartDelay, Angle, Triangle, Tick, Arc})
         EXPECT_EQ(registry.neededTypes().count(t), 1u) << ShapeInfo::nameByType(t);
     // Ellipse + Angle: only the oval callout; Circle + Circle: only the donut.
-    const ComplexAnalyzerList* oval = registry.find(combinationKey(ShapeTypeVector{Ellipse, Angle}));
-    ASSERT_NE(oval, nullptr);
-    ASSERT_EQ(oval->size(), 1u);
-    EXPECT_EQ(kindOf(oval->front()), Kind::OvalCallout);
-    const ComplexAnalyzerList* donut = registry.find(combinationKey(ShapeTypeVector{Circle, Circle}));
-    ASSERT_NE(donut, nullptr);
-    ASSERT_EQ(donut->size(), 1u);
-    EXPECT_EQ(kindOf(donut->front()), Kind::Donut);
+    const ComplexAnalyzerList oval = registry.find(combinationKey(ShapeTypeVector{Ellipse, Angle}));
+    ASSERT_EQ(oval.size(), 1u);
+    EXPECT_EQ(kindOf(oval.front()), Kind::OvalCallout);
+    const ComplexAnalyzerList donut = registry.find(combinationKey(ShapeTypeVector{Circle, Circle}));
+    ASSERT_EQ(donut.size(), 1u);
+    EXPECT_EQ(kindOf(donut.front()), Kind::Donut);
 }
 
 } // namespace
