@@ -9,9 +9,6 @@ namespace Recognition {
 
 namespace {
 
-// 5 × FLT_EPSILON: points on the curve count as inside.
-const float CURVE_TOLERANCE = 5.9604645e-07f;
-
 bool allValid(const PointFVector& points)
 {
     for (const PointF& p : points)
@@ -49,25 +46,6 @@ ShapeRegion::ShapeRegion(ShapeType type, const PointFVector& points, const RectF
     m_sin = std::sin(theta);
     m_analytic = true;
     m_empty = false;
-}
-
-bool ShapeRegion::containsAnalytically(const PointF& p) const
-{
-    if (!m_bounds.containsPoint(p))
-        return false;
-    const double x = double(p.x) - m_centre.x;
-    const double y = double(p.y) - m_centre.y;
-    // Rotated by −θ about the centre.
-    const double dx = x * m_cos + y * m_sin;
-    const double dy = -x * m_sin + y * m_cos;
-    return dy * dy * m_a2 + dx * dx * m_b2 <= double(m_a2) * m_b2 + CURVE_TOLERANCE;
-}
-
-bool ShapeRegion::contains(const PointF& p) const
-{
-    if (m_empty || !p.isValid())
-        return false;
-    return m_analytic ? containsAnalytically(p) : m_mask.contains(p);
 }
 
 } // namespace Recognition

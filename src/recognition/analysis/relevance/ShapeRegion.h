@@ -16,7 +16,13 @@ class ShapeRegion {
 public:
     ShapeRegion(ShapeType type, const PointFVector& points, const RectF& bounds);
 
-    bool contains(const PointF& p) const;
+    // Inline: area overlap asks it for every sample of an ellipse.
+    bool contains(const PointF& p) const
+    {
+        if (m_empty || !p.isValid())
+            return false;
+        return m_analytic ? containsAnalytically(p) : m_mask.contains(p);
+    }
     // The box the region lies in (the outline's box for sampled outlines).
     const RectF& getBounds() const { return m_bounds; }
     const PointFVector& getOutline() const { return m_outline; }
@@ -28,7 +34,20 @@ public:
     }
 
 private:
-    bool containsAnalytically(const PointF& p) const;
+    // 5 × FLT_EPSILON: points on the curve count as inside.
+    static constexpr float CURVE_TOLERANCE = 5.9604645e-07f;
+
+    bool containsAnalytically(const PointF& p) const
+    {
+        if (!m_bounds.containsPoint(p))
+            return false;
+        const double x = double(p.x) - m_centre.x;
+        const double y = double(p.y) - m_centre.y;
+        // Rotated by −θ about the centre.
+        const double dx = x * m_cos + y * m_sin;
+        const double dy = -x * m_sin + y * m_cos;
+        return dy * dy * m_a2 + dx * dx * m_b2 <= double(m_a2) * m_b2 + CURVE_TOLERANCE;
+    }
 
     RectF m_bounds;
     PointFVector m_outline;
