@@ -1,6 +1,7 @@
 // The registrations and exclusions every RootAnalyzer starts with.
 #include "recognition/analysis/RootAnalyzer.h"
 
+#include <iterator>
 #include <memory>
 
 #include "recognition/analysis/callout/OvalCalloutAnalyzer.h"
@@ -51,6 +52,9 @@ const AnalyzerSlot ANALYZER_SLOTS[] = {
 
 void RootAnalyzer::registerProductAnalyzers()
 {
+    // Each slot may join both lists: room for all at once rather than growing per slot.
+    m_closedList.reserve(m_closedList.size() + std::size(ANALYZER_SLOTS));
+    m_openList.reserve(m_openList.size() + std::size(ANALYZER_SLOTS));
     for (const AnalyzerSlot& slot : ANALYZER_SLOTS) {
         if (!slot.make)
             continue;
