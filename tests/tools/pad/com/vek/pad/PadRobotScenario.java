@@ -32,6 +32,23 @@ public final class PadRobotScenario {
         return strokes;
     }
 
+    private static int wetPoints(PadCanvas canvas) throws Exception {
+        int[] n = new int[1];
+        SwingUtilities.invokeAndWait(() -> n[0] = canvas.wetPoints());
+        return n[0];
+    }
+
+    /**
+     * Waits until the surface holds `count` points of the stroke being drawn. A pen's every
+     * sample must arrive: the display and AWT merge pointer motions that come faster than
+     * they are handled, and corners would go missing.
+     */
+    private static void awaitWetPoints(PadCanvas canvas, int count) throws Exception {
+        long deadline = System.nanoTime() + 2_000_000_000L;
+        while (wetPoints(canvas) < count && System.nanoTime() < deadline)
+            Thread.sleep(1);
+    }
+
     public static void main(String[] args) throws Exception {
         PadController pad = new PadController();
         PadWindow[] window = new PadWindow[1];
@@ -41,16 +58,27 @@ public final class PadRobotScenario {
             window[0].setVisible(true);
         });
         Robot robot = new Robot();
-        robot.setAutoDelay(1);
+        robot.setAutoDelay(0);
         robot.waitForIdle();
         Thread.sleep(500);  // the first frame is painted after the window shows
         Point[] origin = new Point[1];
         SwingUtilities.invokeAndWait(() -> origin[0] = window[0].canvas().getLocationOnScreen());
+        PadCanvas canvas = window[0].canvas();
         for (List<InkPoint> stroke : strokes()) {
-            robot.mouseMove(origin[0].x + Math.round(stroke.get(0).x()), origin[0].y + Math.round(stroke.get(0).y()));
+            int x = Math.round(stroke.get(0).x()), y = Math.round(stroke.get(0).y());
+            robot.mouseMove(origin[0].x + x, origin[0].y + y);
             robot.mousePress(InputEvent.BUTTON1_DOWN_MASK);
-            for (InkPoint p : stroke)
-                robot.mouseMove(origin[0].x + Math.round(p.x()), origin[0].y + Math.round(p.y()));
+            awaitWetPoints(canvas, 1);
+            for (InkPoint p : stroke) {
+                int px = Math.round(p.x()), py = Math.round(p.y());
+                if (px == x && py == y)
+                    continue;  // no motion, no event
+                x = px;
+                y = py;
+                int before = wetPoints(canvas);
+                robot.mouseMove(origin[0].x + x, origin[0].y + y);
+                awaitWetPoints(canvas, before + 1);
+            }
             robot.mouseRelease(InputEvent.BUTTON1_DOWN_MASK);
             robot.waitForIdle();
         }
@@ -72,6 +100,7 @@ public final class PadRobotScenario {
             window[0].dispose();
         });
         Files.writeString(Path.of(args[1]), types, StandardCharsets.UTF_8);
+        pad.save(Path.of(args[1] + ".json"));  // the ink as the pad received it
         System.exit(0);
     }
 }

@@ -65,6 +65,9 @@ final class PadCanvas extends JComponent {
         addMouseMotionListener(pen);
     }
 
+    /** Points of the stroke being drawn; 0 between strokes. */
+    int wetPoints() { return wet.size(); }
+
     private static InkPoint point(MouseEvent e) {
         return new InkPoint(e.getX(), e.getY(), e.getWhen(), POINTER_PRESSURE);
     }
