@@ -168,12 +168,7 @@ final class PadCanvas extends JComponent {
     }
 
     private static void drawInk(Graphics2D g, List<InkPoint> stroke) {
-        float[] xy = new float[2 * stroke.size()];
-        for (int i = 0; i < stroke.size(); ++i) {
-            xy[2 * i] = stroke.get(i).x();
-            xy[2 * i + 1] = stroke.get(i).y();
-        }
-        drawPolyline(g, xy);
+        drawPolyline(g, InkPoint.polyline(stroke));
     }
 
     private static void drawPolyline(Graphics2D g, float[] xy) {

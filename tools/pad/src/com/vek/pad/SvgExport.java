@@ -23,14 +23,8 @@ final class SvgExport {
         Bounds bounds = new Bounds();
         StringBuilder body = new StringBuilder();
         String ink = style(PadStyle.FADED_INK.getRGB(), PadStyle.INK_WIDTH);
-        for (List<InkPoint> stroke : pad.page().strokes()) {
-            float[] xy = new float[2 * stroke.size()];
-            for (int i = 0; i < stroke.size(); ++i) {
-                xy[2 * i] = stroke.get(i).x();
-                xy[2 * i + 1] = stroke.get(i).y();
-            }
-            polyline(body, xy, ink, bounds);
-        }
+        for (List<InkPoint> stroke : pad.page().strokes())
+            polyline(body, InkPoint.polyline(stroke), ink, bounds);
         String recognized = style(PadStyle.RECOGNIZED.getRGB(), PadStyle.RECOGNIZED_WIDTH);
         for (Figure figure : pad.figures()) {
             Candidate shown = figure.shown();
