@@ -18,31 +18,45 @@ void ShapePointsMapping::clear()
     rect = RectF();
 }
 
+namespace {
+
+const std::uint64_t ROW_CELLS = (std::uint64_t(1) << ShapePointsMapping::GRID_SIZE) - 1;
+
+// Where a row's 56 bits start: the word, and the bit within it (0, 8, 16 or 24, as
+// 56 = 7 × 8). They run on through the next word and, from bit 16 on, into a third.
+struct RowStart {
+    size_t word;
+    int shift;
+};
+
+RowStart rowStart(int row)
+{
+    const int first = row * ShapePointsMapping::GRID_SIZE;
+    return RowStart{size_t(first / 32), first % 32};
+}
+
+bool reachesThirdWord(const RowStart& start) { return start.shift + ShapePointsMapping::GRID_SIZE > 64; }
+
+} // namespace
+
 std::uint64_t ShapePointsMapping::rowBits(int row) const
 {
-    // The row is bits row × 56 … row × 56 + 55 of the words, which spans two or three.
-    std::uint64_t out = 0;
-    for (int column = 0; column < GRID_SIZE;) {
-        const int index = row * GRID_SIZE + column;
-        const int shift = index % 32;
-        const int count = std::min(32 - shift, GRID_SIZE - column);
-        const std::uint64_t chunk = (bits[size_t(index / 32)] >> shift) & ((std::uint64_t(1) << count) - 1);
-        out |= chunk << column;
-        column += count;
-    }
-    return out;
+    const RowStart start = rowStart(row);
+    const std::uint64_t pair = std::uint64_t(bits[start.word]) | std::uint64_t(bits[start.word + 1]) << 32;
+    std::uint64_t out = pair >> start.shift;
+    if (reachesThirdWord(start))
+        out |= std::uint64_t(bits[start.word + 2]) << (64 - start.shift);
+    return out & ROW_CELLS;
 }
 
 void ShapePointsMapping::setRowBits(int row, std::uint64_t cells)
 {
-    for (int column = 0; column < GRID_SIZE;) {
-        const int index = row * GRID_SIZE + column;
-        const int shift = index % 32;
-        const int count = std::min(32 - shift, GRID_SIZE - column);
-        const std::uint64_t chunk = (cells >> column) & ((std::uint64_t(1) << count) - 1);
-        bits[size_t(index / 32)] |= UInt32(chunk << shift);
-        column += count;
-    }
+    cells &= ROW_CELLS;
+    const RowStart start = rowStart(row);
+    bits[start.word] |= UInt32(cells << start.shift);
+    bits[start.word + 1] |= UInt32(cells >> (32 - start.shift));
+    if (reachesThirdWord(start))
+        bits[start.word + 2] |= UInt32(cells >> (64 - start.shift));
 }
 
 void ShapePointsMapping::fill(const PointFVector& points)

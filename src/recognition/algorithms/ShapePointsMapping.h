@@ -41,9 +41,10 @@ struct ShapePointsMapping {
         const int index = row * GRID_SIZE + column;
         bits[size_t(index / 32)] |= UInt32(1) << (index % 32);
     }
-    // The row's cells as bits 0 … 55 of one word, bit c for column c.
+    // The row's cells as bits 0 … 55 of one word, bit c for column c; row in 0 … 55.
     std::uint64_t rowBits(int row) const;
-    // Sets the row's cells that are bits of `cells` (bit c for column c).
+    // Sets the row's cells that are bits of `cells` (bit c for column c; bits from 56 on
+    // are ignored); row in 0 … 55.
     void setRowBits(int row, std::uint64_t cells);
     void clear();
 

@@ -41,6 +41,23 @@ TEST(ShapePointsMapping, RowBitsHoldEachCellOfTheRow)
     }
 }
 
+// Setting a row's cells touches that row alone, including the rows whose bits share a
+// word with it, and ignores bits beyond the last column.
+TEST(ShapePointsMapping, SetRowBitsSetsThatRowAlone)
+{
+    const std::uint64_t pattern = 0xF0E1D2C3B4A59687u;  // bits beyond column 55 too
+    for (int row = 0; row < ShapePointsMapping::GRID_SIZE; ++row) {
+        ShapePointsMapping mask;
+        mask.setRowBits(row, pattern);
+        for (int r = 0; r < ShapePointsMapping::GRID_SIZE; ++r)
+            for (int column = 0; column < ShapePointsMapping::GRID_SIZE; ++column) {
+                const bool expected = r == row && ((pattern >> column) & 1u);
+                ASSERT_EQ(mask.getBit(column, r), expected) << "set row " << row << ", cell " << column << ", " << r;
+            }
+        EXPECT_EQ(mask.rowBits(row), pattern & ((std::uint64_t(1) << ShapePointsMapping::GRID_SIZE) - 1)) << row;
+    }
+}
+
 // The lattice lookup answers exactly as regionMaskContains for every point, whatever
 // the mask (a triangle, an empty record) and whichever coordinate.
 TEST(MaskSampleGrid, AnswersAsRegionMaskContainsAtEveryLatticePoint)

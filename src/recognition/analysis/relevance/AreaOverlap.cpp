@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "recognition/analysis/relevance/DrawnRegion.h"
@@ -39,16 +38,6 @@ std::vector<float> sampleCoordinates(float low, float high)
     return samples;
 }
 
-// Bit i set when the region contains (xs[i], y).
-std::uint64_t insideRow(const ShapeRegion& region, const std::vector<float>& xs, float y)
-{
-    std::uint64_t inside = 0;
-    for (size_t i = 0; i < xs.size(); ++i)
-        if (region.contains(PointF(xs[i], y)))
-            inside |= std::uint64_t(1) << i;
-    return inside;
-}
-
 } // namespace
 
 float areaOverlap(const RecognitionAlgorithms::ShapePointsMapping& drawnMask, const RectF& drawnBounds,
@@ -75,14 +64,12 @@ float areaOverlap(const RecognitionAlgorithms::ShapePointsMapping& drawnMask, co
     const std::vector<float> xs = sampleCoordinates(box.left, box.right);
     const std::vector<float> ys = sampleCoordinates(box.top, box.bottom);
     const RecognitionAlgorithms::MaskSampleGrid drawnGrid(drawnMask, xs, ys);
-    std::optional<RecognitionAlgorithms::MaskSampleGrid> idealGrid;
-    if (ideal.getMask())
-        idealGrid.emplace(*ideal.getMask(), xs, ys);
+    const std::vector<std::uint64_t> idealRows = ideal.containsLattice(xs, ys);
     size_t both = 0;
     size_t either = 0;
     for (size_t j = 0; j < ys.size(); ++j) {
         const std::uint64_t drawn = drawnGrid.insideRow(j);
-        const std::uint64_t proposed = idealGrid ? idealGrid->insideRow(j) : insideRow(ideal, xs, ys[j]);
+        const std::uint64_t proposed = idealRows[j];
         both += std::bitset<64>(drawn & proposed).count();
         either += std::bitset<64>(drawn | proposed).count();
     }

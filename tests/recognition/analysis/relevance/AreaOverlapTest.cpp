@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "recognition/analysis/relevance/AreaOverlap.h"
 #include "recognition/analysis/relevance/DrawnRegion.h"
@@ -93,6 +95,51 @@ TEST(ShapeRegion, AnalyticEllipseAndPolygonMask)
     bad[2].x = NAN;
     EXPECT_FALSE(ShapeRegion(Rect, bad, RectF(0, 0, 100, 100)).contains(probe));
     EXPECT_FALSE(ShapeRegion(Circle, bad, RectF(0, 0, 100, 100)).contains(probe));
+}
+
+// The lattice answers exactly as contains() at each of its points, for analytic
+// ellipses (rotated, on the curve, reaching the missing-point marker), outline masks and
+// empty regions, and for coordinates off the box, not finite or at the marker.
+TEST(ShapeRegion, LatticeAnswersAsContainsAtEveryPoint)
+{
+    const float MARKER = PointF::infinitePoint().x;
+    const PointFVector corners = boxCorners(PointF(50, 50), 40);
+    const float c = std::cos(PI_F / 6), s = std::sin(PI_F / 6);
+    const PointF centre(50, 50), u(40 * c, 40 * s), v(-10 * s, 10 * c);
+    const PointFVector rotated = {centre + u + v, centre + u - v, centre - u - v, centre - u + v};
+    const PointFVector atMarker = {PointF(MARKER / 2, MARKER / 2), PointF(MARKER, MARKER / 2), PointF(MARKER, MARKER),
+                                   PointF(MARKER / 2, MARKER)};
+    const struct {
+        const char* name;
+        ShapeRegion region;
+        bool somethingInside;  // so that agreeing on "nothing" is not all the test shows
+    } regions[] = {
+        {"circle", ShapeRegion(Circle, corners, Vek::boundsOf(corners)), true},
+        {"rotated ellipse", ShapeRegion(Ellipse, rotated, Vek::boundsOf(rotated)), true},
+        {"ellipse reaching the marker", ShapeRegion(Ellipse, atMarker, Vek::boundsOf(atMarker)), false},
+        {"rectangle", ShapeRegion(Rect, corners, Vek::boundsOf(corners)), true},
+        {"line", ShapeRegion(Line, corners, Vek::boundsOf(corners)), false},
+    };
+    // Steps of 2.5 from 5 to 95 land on the circle's box and curve (10, 90, 50 ± 40).
+    std::vector<float> coordinates;
+    for (float x = 5; x <= 95; x += 2.5f)
+        coordinates.push_back(x);
+    for (float special : {-1e30f, 1e30f, NAN, INFINITY, -INFINITY, MARKER / 2, MARKER * 0.75f, MARKER})
+        coordinates.push_back(special);
+    ASSERT_LE(coordinates.size(), 64u);
+    for (const auto& r : regions) {
+        const std::vector<std::uint64_t> rows = r.region.containsLattice(coordinates, coordinates);
+        ASSERT_EQ(rows.size(), coordinates.size()) << r.name;
+        size_t inside = 0;
+        for (size_t j = 0; j < coordinates.size(); ++j)
+            for (size_t i = 0; i < coordinates.size(); ++i) {
+                const PointF p(coordinates[i], coordinates[j]);
+                const bool answered = (rows[j] >> i) & 1u;
+                inside += answered;
+                EXPECT_EQ(answered, r.region.contains(p)) << r.name << " at (" << p.x << ", " << p.y << ")";
+            }
+        EXPECT_EQ(inside > 0, r.somethingInside) << r.name;
+    }
 }
 
 TEST(AreaOverlap, IdealShapesAgainstFiguresDrawnOnThem)
