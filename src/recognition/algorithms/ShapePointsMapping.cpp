@@ -93,12 +93,30 @@ Cell cellOf(const RectF& box, const PointF& p)
     return Cell{gridIndex(p.x, box.left, box.right - box.left), gridIndex(p.y, box.top, box.bottom - box.top)};
 }
 
-// numerator / denominator rounded half away from zero; the denominator is positive.
-int roundedQuotient(int numerator, int denominator)
-{
-    const int magnitude = (2 * std::abs(numerator) + denominator) / (2 * denominator);
-    return numerator < 0 ? -magnitude : magnitude;
-}
+// The values of n · k / steps rounded half away from zero, for k = 0, 1, 2, … in turn,
+// with |n| <= steps. Kept as the magnitude and the remainder of (2 |n| k + steps) over
+// 2 steps, so that each step adds instead of dividing.
+class RoundedRamp {
+public:
+    RoundedRamp(int n, int steps) : m_negative(n < 0), m_rise(2 * std::abs(n)), m_period(2 * steps), m_rest(steps) {}
+
+    int value() const { return m_negative ? -m_magnitude : m_magnitude; }
+    void next()
+    {
+        m_rest += m_rise;
+        if (m_rest >= m_period) {  // the rise is at most one period
+            m_rest -= m_period;
+            ++m_magnitude;
+        }
+    }
+
+private:
+    bool m_negative;
+    int m_rise;
+    int m_period;
+    int m_rest;
+    int m_magnitude = 0;
+};
 
 // Cells of the line from a to b, stepping along its longer axis.
 template <typename Visit>
@@ -111,8 +129,10 @@ void rasterize(const Cell& a, const Cell& b, Visit visit)
         visit(a.column, a.row);
         return;
     }
-    for (int k = 0; k <= steps; ++k)
-        visit(a.column + roundedQuotient(dc * k, steps), a.row + roundedQuotient(dr * k, steps));
+    RoundedRamp column(dc, steps);
+    RoundedRamp row(dr, steps);
+    for (int k = 0; k <= steps; ++k, column.next(), row.next())
+        visit(a.column + column.value(), a.row + row.value());
 }
 
 // A box of finite extent on both axes.

@@ -180,3 +180,45 @@ TEST(RegionMask, OutsideFollowsWindingWays)
         EXPECT_TRUE(mask.contains(c.inside)) << c.name;
     }
 }
+
+// A slanted edge is drawn as the cells at its steps along the longer axis, the other
+// axis rounded half away from zero, whichever way the edge runs. Each case is a right
+// triangle whose other two edges run along the grid, so that its clear cells are, along
+// the longer axis, those from the level edge to the slanted one.
+TEST(RegionMask, SlantedEdgeCellsRoundHalfAwayFromZero)
+{
+    const RectF box(0, 0, 56, 56);  // the grid then spans -3 … 59, 62 / 56 per cell
+    const auto cellCentre = [](int column, int row) {
+        return PointF(-3 + float(column) * 62 / 56, -3 + float(row) * 62 / 56);
+    };
+    // From (along, across) = (2, 5) to (50, 29): half a cell across per step, so every
+    // other step is a half. The corner is at (50, 5).
+    const struct {
+        const char* name;
+        bool steep;     // along the rows instead of the columns
+        bool backward;  // the slanted edge drawn from its far end
+    } cases[] = {{"shallow", false, false}, {"shallow, backward", false, true},
+                 {"steep", true, false}, {"steep, backward", true, true}};
+    for (const auto& c : cases) {
+        const auto cell = [&](int along, int across) {
+            return c.steep ? cellCentre(across, along) : cellCentre(along, across);
+        };
+        const PointFVector triangle = c.backward ? PointFVector{cell(2, 5), cell(50, 5), cell(50, 29)}
+                                                 : PointFVector{cell(2, 5), cell(50, 29), cell(50, 5)};
+        RegionMask mask;
+        mask.build(triangle, box);
+        for (int along = 0; along < 56; ++along) {
+            // The slanted edge at this step, from whichever end it was drawn.
+            const int k = c.backward ? 50 - along : along - 2;
+            const double rise = c.backward ? -24.0 * k / 48 : 24.0 * k / 48;
+            const int edge = (c.backward ? 29 : 5) + int(std::round(rise));
+            for (int across = 0; across < 56; ++across) {
+                const bool inside = along >= 2 && along <= 50 && across >= 5 && across <= edge;
+                const int column = c.steep ? across : along;
+                const int row = c.steep ? along : across;
+                ASSERT_EQ(!mask.getMapping().getBit(column, row), inside)
+                    << c.name << ": cell " << column << "," << row;
+            }
+        }
+    }
+}
