@@ -213,6 +213,32 @@ double crossAt(const Range& r, size_t j, double cx, double cy)
     return (cx - p.x) * (double(q.y) - p.y) - (double(q.x) - p.x) * (cy - p.y);
 }
 
+// Which side of the centre the stroke passes on, over the range less k points at either
+// end; repeated points count for neither.
+struct Turning {
+    size_t k = 0;
+    size_t positive = 0;
+    size_t negative = 0;
+    bool mixed() const { return positive && negative; }
+};
+
+Turning turningAbout(const Range& r, double cx, double cy)
+{
+    Turning t;
+    t.k = size_t(std::floor(0.02 * double(r.span))) + 1;
+    for (size_t j = t.k; j + t.k + 2 <= r.span; ++j) {
+        if (r.at(j + 1).compare(r.at(j)))
+            continue;
+        if (crossAt(r, j, cx, cy) > 0)
+            ++t.positive;
+        else
+            ++t.negative;
+        if (t.mixed())
+            break;
+    }
+    return t;
+}
+
 struct Checker {
     const Range& r;
     const EllipticArcFitSettings& s;
@@ -228,13 +254,31 @@ struct Checker {
 
     EllipticArcData refuse(bool firstAttempt) const { return firstAttempt ? fallback() : EllipticArcData(); }
 
-    EllipticArcData check(const EllipticConic& conic, bool firstAttempt, bool skipResidualTests) const
+    bool axesTooUnequal(const EllipticConic& conic) const
+    {
+        double a1 = 0, a2 = 0;
+        conic.semiAxes(a1, a2);
+        return !(a2 / a1 <= s.maxAxisRatio);
+    }
+
+    // The tests in order: the residual, the axis ratio (first attempt only), the corner
+    // test, then the turning. `knownAngles`, when given, are the points' directions about
+    // the conic's centre.
+    EllipticArcData check(const EllipticConic& conic, bool firstAttempt, bool skipResidualTests,
+                          const std::vector<float>* knownAngles = nullptr) const
     {
         double cx = 0, cy = 0;
         conic.centre(cx, cy);
         if (!std::isfinite(cx) || !std::isfinite(cy) || std::fabs(cx) > FLT_MAX || std::fabs(cy) > FLT_MAX)
             return EllipticArcData();
-        const std::vector<float> angles = anglesAbout(r, cx, cy);
+        // Mixed turning is refused whatever the residual tests say, except that a first
+        // attempt with a small residual and unequal axes is refused without the fallback.
+        // The turning is the cheaper to count, so it goes first; the residual is only
+        // worked out when that exception can apply.
+        const Turning turning = turningAbout(r, cx, cy);
+        if (turning.mixed() && (!firstAttempt || skipResidualTests || !axesTooUnequal(conic)))
+            return refuse(firstAttempt);
+        const std::vector<float> angles = knownAngles ? *knownAngles : anglesAbout(r, cx, cy);
         double start = 0, sweep = 0;
         angularRangeOf(angles, start, sweep);
         double e = 0;
@@ -242,12 +286,8 @@ struct Checker {
             e = residual(r, conic, cx, cy, angles, start, sweep, s.radiusRatio);
             if (e > s.maxResidual)
                 return refuse(firstAttempt);
-            if (firstAttempt) {
-                double a1 = 0, a2 = 0;
-                conic.semiAxes(a1, a2);
-                if (!(a2 / a1 <= s.maxAxisRatio))
-                    return EllipticArcData();
-            }
+            if (firstAttempt && axesTooUnequal(conic))
+                return EllipticArcData();
             if (r.span > 2 && e > s.cornerResidual && g != 0 && g != r.span) {
                 const PointF& pf = r.at(0);
                 const PointF& pg = r.at(g);
@@ -261,18 +301,8 @@ struct Checker {
                     return refuse(firstAttempt);
             }
         }
-        const size_t k = size_t(std::floor(0.02 * double(r.span))) + 1;
-        size_t positive = 0, negative = 0;
-        for (size_t j = k; j + k + 2 <= r.span; ++j) {
-            if (r.at(j + 1).compare(r.at(j)))
-                continue;
-            if (crossAt(r, j, cx, cy) > 0)
-                ++positive;
-            else
-                ++negative;
-            if (positive && negative)
-                return refuse(firstAttempt);
-        }
+        if (turning.mixed())
+            return refuse(firstAttempt);
         if (firstAttempt) {
             EllipticConic circle;
             if (threePointCircle(r, g, circle) && circle.isRealEllipse()) {
@@ -282,14 +312,14 @@ struct Checker {
                 double cStart = 0, cSweep = 0;
                 angularRangeOf(circleAngles, cStart, cSweep);
                 const double e2 = residual(r, circle, ccx, ccy, circleAngles, cStart, cSweep, s.radiusRatio);
-                const EllipticArcData alternative = check(circle, false, true);
+                const EllipticArcData alternative = check(circle, false, true, &circleAngles);
                 if (alternative.isValid() && e > e2)
                     return alternative;
             }
         }
-        bool reverse = positive > negative;
-        if (positive == negative)
-            reverse = k + 1 <= r.span && crossAt(r, k, cx, cy) > 0;
+        bool reverse = turning.positive > turning.negative;
+        if (turning.positive == turning.negative)
+            reverse = turning.k + 1 <= r.span && crossAt(r, turning.k, cx, cy) > 0;
         if (reverse) {
             start = std::fmod(start + sweep, TWO_PI);
             sweep = -sweep;
