@@ -176,7 +176,9 @@ RecognitionItemPtr MoonAnalyzer::analyze(const ShapePartsInfo& parts, const Reco
 
     const RecognitionAlgorithms::ArcFitSettings settings = RecognitionAlgorithms::ArcFitSettings::standard();
     CircularArc first = RecognitionAlgorithms::acceptArc(points, i, j, settings);
-    CircularArc second = RecognitionAlgorithms::acceptArc(points, j, i, settings);
+    // Without the first arc both come from the groups below, so the second is not fitted
+    // (it stays a copy of the first, without a centre, until then).
+    CircularArc second = first.hasCentre() ? RecognitionAlgorithms::acceptArc(points, j, i, settings) : first;
     if (!first.hasCentre() || !second.hasCentre()) {
         std::vector<bool> inFirst(primitives.size());
         std::vector<bool> inSecond(primitives.size());
