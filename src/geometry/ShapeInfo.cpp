@@ -62,6 +62,8 @@ ShapeInfo::ShapeInfo(const ShapeInfo& other)
 {
 }
 
+ShapeInfo::ShapeInfo(ShapeInfo&& other) noexcept : m_data(other.m_data) { other.m_data = nullptr; }
+
 ShapeInfo& ShapeInfo::operator=(ShapeInfo other)
 {
     swap(other);

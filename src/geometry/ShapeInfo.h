@@ -32,6 +32,9 @@ public:
     // The type's ideal shape filling the axis-aligned rectangle.
     ShapeInfo(ShapeType type, const RectF& rect, float relevance = DefaultRelevance);
     ShapeInfo(const ShapeInfo& other);
+    // Takes over the other's record instead of copying it (candidate lists grow, sort and
+    // merge by moving); the other is left without one and reads as an empty Unknown.
+    ShapeInfo(ShapeInfo&& other) noexcept;
     ShapeInfo& operator=(ShapeInfo other);
     virtual ~ShapeInfo();
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "geometry/Constants.h"
 #include "geometry/ShapeInfo.h"
@@ -104,4 +107,38 @@ TEST(ShapeInfo, PropertiesComeFromTheInstalledFactory)
 
     setShapePropertiesFactory(nullptr);
     EXPECT_TRUE(ShapeInfo(Polyline, squareCorners(10)).getRecognizedPoints().empty());
+}
+
+// Moving takes the record over: the moved-to candidate has the type, relevance, trace and
+// points, the moved-from one reads as an empty Unknown and can still be assigned and
+// copied. Lists that grow and sort by moving keep every candidate whole.
+TEST(ShapeInfo, MovingTakesTheRecordOver)
+{
+    RecordingFactory factory;
+    setShapePropertiesFactory(&factory);
+    ShapeInfo source(Polyline, squareCorners(10), 0.4f);
+    source.setTrace("drawn");
+    ShapeInfo moved(std::move(source));
+    EXPECT_EQ(moved.getShapeType(), Polyline);
+    EXPECT_FLOAT_EQ(moved.getRelevance(), 0.4f);
+    EXPECT_EQ(moved.getTrace(), "drawn");
+    EXPECT_EQ(moved.getRecognizedPoints().size(), 4u);
+    EXPECT_EQ(source.getShapeType(), Unknown);  // NOLINT(bugprone-use-after-move): the state is documented
+    EXPECT_FALSE(source.isValid());
+    EXPECT_TRUE(source.getRecognizedPoints().empty());
+    source = moved;
+    EXPECT_EQ(ShapeInfo(source).getShapeType(), Polyline);
+
+    std::vector<ShapeInfo> list;
+    for (int i = 0; i < 40; ++i)
+        list.push_back(ShapeInfo(i % 2 ? Polyline : Line, squareCorners(float(i + 1)), float(i) / 40));
+    std::stable_sort(list.begin(), list.end(),
+                     [](const ShapeInfo& a, const ShapeInfo& b) { return a.getRelevance() > b.getRelevance(); });
+    for (size_t i = 0; i < list.size(); ++i) {
+        const int made = 39 - int(i);
+        EXPECT_EQ(list[i].getShapeType(), made % 2 ? Polyline : Line) << i;
+        EXPECT_FLOAT_EQ(list[i].getRelevance(), float(made) / 40) << i;
+        EXPECT_EQ(list[i].getRecognizedPoints().size(), 4u) << i;
+    }
+    setShapePropertiesFactory(nullptr);
 }
