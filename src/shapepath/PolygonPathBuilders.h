@@ -65,7 +65,7 @@ public:
 class BlockArrowPathBuilder : public PolygonPathBuilder {
 public:
     void normalizePoints(PointFVector& points) const override;
-    size_t minimumPoints() const override { return 6; }
+    size_t minimumPoints() const override { return 7; }
 
 protected:
     // The shaft's first side: the head's sides may lie nearer an axis once turned.

@@ -78,6 +78,16 @@ TEST(PolygonPathBuildersTest, EachStartsAtItsCanonicalCornerAndKeepsItsTurnedCop
     }
 }
 
+// Only the rectangular callout's tail may sit on a corner and leave six points; a block
+// arrow short of one of its seven corners is no block arrow and gets no path.
+TEST(PolygonPathBuildersTest, BlockArrowShortOfACornerGetsNoPath)
+{
+    const PointFVector six = {PointF(0, 50),   PointF(40, 0),  PointF(40, 25),
+                              PointF(120, 25), PointF(120, 75), PointF(40, 75)};
+    EXPECT_FALSE(BlockArrowPathBuilder().build(six, 1).getProperties());
+    EXPECT_TRUE(RectCalloutPathBuilder().build(six, 1).getProperties());
+}
+
 TEST(PolygonPathBuildersTest, BlockArrowDrawnAnticlockwiseGivesTheSameOutline)
 {
     const PointFVector clockwise = {PointF(0, 50),   PointF(40, 0),  PointF(40, 25), PointF(120, 25),
