@@ -33,12 +33,6 @@ public:
     // The box the region lies in (the outline's box for sampled outlines).
     const RectF& getBounds() const { return m_bounds; }
     const PointFVector& getOutline() const { return m_outline; }
-    // The mask that answers contains(), or null when the region is an analytic ellipse or
-    // empty (contains() is then computed per point, or false).
-    const RecognitionAlgorithms::ShapePointsMapping* getMask() const
-    {
-        return m_empty || m_analytic ? nullptr : &m_mask.getMapping();
-    }
 
 private:
     // 5 × FLT_EPSILON: points on the curve count as inside.
