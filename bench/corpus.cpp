@@ -1,7 +1,8 @@
 // Recognition of every drawing of the shared quickdraw corpus, one at a time, as the pen
-// lifts: the mean and the 90th percentile of the CPU time per drawing. The corpus is read
-// from ../shared beside the repository (or INK_SHARED_DIR); without it the benchmark says
-// so and skips.
+// lifts: the mean and the 90th percentile of the CPU time per drawing, and the slowest
+// drawing (what a frame budget has to hold), each drawing at its fastest run so that one
+// interruption does not stand for it. The corpus is read from ../shared beside the
+// repository (or INK_SHARED_DIR); without it the benchmark says so and skips.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -54,11 +55,15 @@ void BM_RecognizeQuickdrawCorpus(benchmark::State& state)
     }
     Recognition::ShapeRecognizerV2 recognizer;
     std::vector<double> perDrawing;
+    std::vector<double> fastestRun(drawings.size(), 0);
     for (auto _ : state) {
-        for (const Drawing& d : drawings) {
+        for (size_t i = 0; i < drawings.size(); ++i) {
             const double start = cpuMicroseconds();
-            benchmark::DoNotOptimize(recognizer.recognize(d.strokes, d.context));
-            perDrawing.push_back(cpuMicroseconds() - start);
+            benchmark::DoNotOptimize(recognizer.recognize(drawings[i].strokes, drawings[i].context));
+            const double took = cpuMicroseconds() - start;
+            perDrawing.push_back(took);
+            if (fastestRun[i] == 0 || took < fastestRun[i])
+                fastestRun[i] = took;
         }
     }
     std::sort(perDrawing.begin(), perDrawing.end());
@@ -68,6 +73,7 @@ void BM_RecognizeQuickdrawCorpus(benchmark::State& state)
     state.counters["drawings"] = double(drawings.size());
     state.counters["mean_us"] = perDrawing.empty() ? 0 : sum / double(perDrawing.size());
     state.counters["p90_us"] = perDrawing.empty() ? 0 : perDrawing[perDrawing.size() * 9 / 10];
+    state.counters["slowest_us"] = fastestRun.empty() ? 0 : *std::max_element(fastestRun.begin(), fastestRun.end());
     state.SetItemsProcessed(state.iterations() * points);
 }
 
