@@ -16,23 +16,33 @@ double side(const PointF& a, const PointF& b, const PointF& p)
     return (double(b.x) - a.x) * (double(p.y) - a.y) - (double(b.y) - a.y) * (double(p.x) - a.x);
 }
 
+// The hull chain strictly between a and b still to be found, from the candidates in
+// pool[begin, end): the points strictly right of a→b.
 struct Task {
     size_t a;
     size_t b;
-    std::vector<size_t> candidates;  // points strictly right of a→b
+    size_t begin;
+    size_t end;
 };
 
 // Appends the hull chain strictly between a and b (points right of a→b), then b.
-void chain(const PointFVector& points, size_t from, size_t to, std::vector<size_t> candidates, SizeTVector& out)
+// The tasks' candidate ranges lie in the pool in stack order, so the task popped owns
+// the pool's tail: its two halves replace it there. One pool, never longer than the
+// first candidates, serves every split instead of two new lists per split.
+void chain(const PointFVector& points, size_t from, size_t to, std::vector<size_t> pool, SizeTVector& out)
 {
+    std::vector<size_t> left, right;
+    left.reserve(pool.size());
+    right.reserve(pool.size());
     std::vector<Task> stack;
-    stack.push_back(Task{from, to, std::move(candidates)});
+    stack.push_back(Task{from, to, 0, pool.size()});
     while (!stack.empty()) {
-        Task task = std::move(stack.back());
+        const Task task = stack.back();
         stack.pop_back();
         size_t far = task.a;
         double best = 0;
-        for (size_t i : task.candidates) {
+        for (size_t k = task.begin; k < task.end; ++k) {
+            const size_t i = pool[k];
             const double d = -side(points[task.a], points[task.b], points[i]);
             if (d > best) {
                 best = d;
@@ -40,14 +50,14 @@ void chain(const PointFVector& points, size_t from, size_t to, std::vector<size_
             }
         }
         if (far == task.a) {
+            pool.resize(task.begin);
             out.push_back(task.b);
             continue;
         }
-        // Room for every candidate on either side, so that neither grows push by push.
-        std::vector<size_t> left, right;
-        left.reserve(task.candidates.size());
-        right.reserve(task.candidates.size());
-        for (size_t i : task.candidates) {
+        left.clear();
+        right.clear();
+        for (size_t k = task.begin; k < task.end; ++k) {
+            const size_t i = pool[k];
             if (i == far)
                 continue;
             if (-side(points[task.a], points[far], points[i]) > 0)
@@ -55,9 +65,13 @@ void chain(const PointFVector& points, size_t from, size_t to, std::vector<size_
             else if (-side(points[far], points[task.b], points[i]) > 0)
                 right.push_back(i);
         }
-        // In order: chain a→far, then chain far→b (which ends by emitting b).
-        stack.push_back(Task{far, task.b, std::move(right)});
-        stack.push_back(Task{task.a, far, std::move(left)});
+        // In order: chain a→far, then chain far→b (which ends by emitting b); the
+        // left half, popped first, goes last in the pool.
+        pool.resize(task.begin);
+        pool.insert(pool.end(), right.begin(), right.end());
+        pool.insert(pool.end(), left.begin(), left.end());
+        stack.push_back(Task{far, task.b, task.begin, task.begin + right.size()});
+        stack.push_back(Task{task.a, far, task.begin + right.size(), pool.size()});
     }
 }
 
