@@ -49,10 +49,15 @@ TEST(ConvexHullTest, NoisyFiguresLieInsideAStrictlyConvexHull)
         const char* name;
         float noise;
         std::uint32_t seed;
-        int figure; // 0 circle, 1 rectangle, 2 scribble
+        PointFVector (*draw)(FigureGenerator&);
     };
-    const Case cases[] = {{"circle", 4, 7, 0},   {"circle", 0.5f, 11, 0}, {"rectangle", 3, 5, 1},
-                          {"rectangle", 0, 1, 1}, {"scribble", 2, 3, 2},   {"scribble", 6, 9, 2}};
+    const auto circle = [](FigureGenerator& g) { return g.circle(80); };
+    const auto rectangle = [](FigureGenerator& g) { return g.rectangle(160, 90); };
+    const auto scribble = [](FigureGenerator& g) { return g.scribble(120, 80, 12); };
+    const Case cases[] = {
+        {"circle", 4, 7, circle},       {"circle", 0.5f, 11, circle}, {"rectangle", 3, 5, rectangle},
+        {"rectangle", 0, 1, rectangle}, {"scribble", 2, 3, scribble}, {"scribble", 6, 9, scribble},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " noise " + std::to_string(c.noise));
         DrawStyle style;
@@ -60,7 +65,7 @@ TEST(ConvexHullTest, NoisyFiguresLieInsideAStrictlyConvexHull)
         style.seed = c.seed;
         style.spacing = 1.5f;
         FigureGenerator g(style);
-        const PointFVector points = c.figure == 0 ? g.circle(80) : c.figure == 1 ? g.rectangle(160, 90) : g.scribble(120, 80, 12);
+        const PointFVector points = c.draw(g);
         const SizeTVector hull = convexHull(points);
         ASSERT_GE(hull.size(), 3u);
         const size_t m = hull.size();
@@ -76,8 +81,8 @@ TEST(ConvexHullTest, NoisyFiguresLieInsideAStrictlyConvexHull)
             EXPECT_GT(sideOf(a, b, next) * turn, 0.0) << "the hull bends back at vertex " << hull[(k + 1) % m];
             for (size_t i = 0; i < points.size(); ++i)
                 EXPECT_GE(sideOf(a, b, points[i]) * turn, 0.0)
-                    << "point " << i << " at " << ::testing::PrintToString(points[i]) << " lies outside the edge " << hull[k] << "→"
-                    << hull[(k + 1) % m];
+                    << "point " << i << " at " << ::testing::PrintToString(points[i]) << " lies outside the edge "
+                    << hull[k] << "→" << hull[(k + 1) % m];
         }
     }
 }
